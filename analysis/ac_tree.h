@@ -30,6 +30,10 @@ struct Unit {
   char* source_file;            // the source's name at creation, one copy shared by its units
   uint32_t end_line;            // line of the final semicolon; 0 until known
   uint32_t end_column;          // column of the final semicolon; 0 until known
+  // Where the unit's text may begin: the byte offset of the first token
+  // after the previous unit's end, or 0 for the first unit.
+  uint64_t text_begin;
+  uint64_t text_end;            // offset of the byte after the final semicolon; 0 until known
   NameItem* context;            // with-clause names in the store, in source order
   // The unit a library renaming renames, or null; from ac_alloc, released by unit_free.
   char* renaming_target;

@@ -29,9 +29,13 @@
 /* There is no error recovery: the first error ends the run. */
 static void yyerror(const char*) { report_syntax_error(); }
 
-/* The next token with its position, and its text for identifiers and
-   literals, kept in the parse's string store. */
-static int yylex() { return next_parser_token_stored_text(yylval); }
+/* The next token with its position and offset, and its text for
+   identifiers and literals, kept in the parse's string store. */
+static int yylex() {
+  const int token = next_parser_token_stored_text(yylval);
+  parser_token_read(yylval.offset);
+  return token;
+}
 
 /* The scanner returns the numbers of analysis/ada_tokens.def. */
 #define ADA_DELIMITER(NAME, number, spelling, since) static_assert(TOKEN_##NAME == (number), #NAME);

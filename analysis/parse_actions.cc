@@ -15,8 +15,22 @@
 int32_t nesting_depth = 0;
 NameItem* pending_context = nullptr;
 bool in_subunit = false;
+bool end_follower_awaited = false;
 
 namespace {
+
+// The offset of the first token after the unit end noted last (see
+// note_unit_end): where the text of the next unit may begin.
+uint64_t end_follower = 0;
+
+// Notes that a unit now ends at `semicolon`. The parser has read at most
+// one token past the last one of the rule it reduces, which is the
+// semicolon: either that token is the one after it, or the next one read is.
+void note_unit_end(Unit* unit, const SemanticValue& semicolon) {
+  unit->text_end = semicolon.offset + 1;
+  end_follower_awaited = token_value.offset <= semicolon.offset;
+  if (!end_follower_awaited) end_follower = token_value.offset;
+}
 
 // The with clause's names being gathered, not yet handed to with_clause_add.
 NameItem* with_names_in_progress = nullptr;
@@ -56,8 +70,15 @@ void parse_state_reset() {
   with_names_in_progress = nullptr;
   library_item_unit = nullptr;
   trailing_pragmas_open = false;
+  end_follower = 0;
+  end_follower_awaited = false;
   set_name_prefix(nullptr);
   parse_strings_release();
+}
+
+void end_follower_found(uint64_t offset) {
+  end_follower = offset;
+  end_follower_awaited = false;
 }
 
 void unit_enter(const char* name, int32_t properties) {
@@ -97,14 +118,16 @@ Unit* add_library_unit(UnitKind kind, uint32_t properties) {
     properties |= IS_CHILD;
   Unit* unit = unit_add(entry->name, kind, properties, entry->context);
   entry->context = nullptr;
+  unit->text_begin = end_follower;
   library_item_unit = unit;
   return unit;
 }
 
 void unit_end(Unit* unit, const SemanticValue& semicolon) {
   // A second reading makes no unit, and the units made before it stay as they are.
-  if (trial_parse_running()) return;
+  if (trial_parse_running() || unit == nullptr || (unit->end_line != 0 && unit->end_column != 0)) return;
   unit_set_end(unit, SourcePosition{semicolon.line, semicolon.column});
+  note_unit_end(unit, semicolon);
 }
 
 void library_unit_close(UnitKind kind, uint32_t properties, const SemanticValue& semicolon) {
@@ -143,7 +166,10 @@ SemanticValue trailing_pragmas_begin() {
 
 SemanticValue trailing_pragma_add(const SemanticValue& list, const SemanticValue& pragma) {
   if (trailing_pragmas_open && is_configuration_pragma(pragma.text)) trailing_pragmas_open = false;
-  return trailing_pragmas_open ? pragma : list;
+  if (!trailing_pragmas_open) return list;
+  // The unit's text now runs on to this pragma, and the next unit's after it.
+  if (library_item_unit != nullptr) note_unit_end(library_item_unit, pragma);
+  return pragma;
 }
 
 void compilation_unit_close(const SemanticValue& last_pragma) {

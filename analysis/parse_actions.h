@@ -35,6 +35,19 @@ extern NameItem* pending_context;
 // True while the body of a subunit is being parsed.
 extern bool in_subunit;
 
+// True while the token after the unit end noted last is still to be read:
+// its offset is where the next unit's text may begin.
+extern bool end_follower_awaited;
+
+// Takes `offset`, that of the token just read after a unit's end, as where
+// the next unit's text may begin.
+void end_follower_found(uint64_t offset);
+
+// Called with the offset of every token the parser reads.
+inline void parser_token_read(uint64_t offset) {
+  if (end_follower_awaited) end_follower_found(offset);
+}
+
 // Puts the parse state in its initial form for a new source: depth 0, no
 // pending with clauses, outside any subunit, no parent-name prefix, and no
 // name strings kept from an earlier parse.
@@ -62,8 +75,9 @@ uint32_t top_properties();
 // during a second reading (analysis/later_revision_hint.h).
 Unit* add_library_unit(UnitKind kind, uint32_t properties);
 
-// Records the position of `semicolon` as the end of `unit` (none, or during
-// a second reading: nothing).
+// Records the position of `semicolon` as the end of `unit`, and the byte
+// after it as the end of its text, unless it has an end already (none, or
+// during a second reading: nothing).
 void unit_end(Unit* unit, const SemanticValue& semicolon);
 
 // Closes the construct on top of the name stack at `semicolon`: makes its
@@ -95,9 +109,9 @@ void package_specification_close();
 SemanticValue trailing_pragmas_begin();
 
 // The trailing pragmas `list` (line 0: none) with one more `pragma`: the
-// position of its final semicolon, its name as text. A configuration pragma,
-// and every pragma after it, opens the next compilation unit instead: the
-// list stays as it was.
+// position and offset of its final semicolon, its name as text; the unit's
+// text then runs to it. A configuration pragma, and every pragma after it,
+// opens the next compilation unit instead: the list stays as it was.
 SemanticValue trailing_pragma_add(const SemanticValue& list, const SemanticValue& pragma);
 
 // Closes a compilation unit whose trailing pragmas end with `last_pragma`

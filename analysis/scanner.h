@@ -11,7 +11,7 @@
 // The stream the scanner reads; assigned by the run loop before each source.
 extern FILE* scanner_input;
 
-// Position and text of the token last returned by next_token. Only the
+// Position, byte offset and text of the token last returned by next_token. Only the
 // tokens for which token_has_text holds set its text; after next_token any
 // other token leaves token_value.text as it was.
 extern SemanticValue token_value;
@@ -31,7 +31,7 @@ int next_token();
 int next_token_stored_text();
 
 // The next token for a parser, as next_token_stored_text (the text belongs
-// to the parse's string store), with its position in `value`; identifiers
+// to the parse's string store), with its position and offset in `value`; identifiers
 // and literals bring their text, other tokens none, so no stale pointer
 // reaches a parser's value stack. The fields are read one by one: the
 // scanner has just stored them separately, and a wider load spanning two of
@@ -40,6 +40,7 @@ inline int next_parser_token_stored_text(SemanticValue& value) {
   const int token = next_token_stored_text();
   value.line = token_value.line;
   value.column = token_value.column;
+  value.offset = token_value.offset;
   value.text = token_has_text(token) ? token_value.text : nullptr;
   return token;
 }
@@ -53,7 +54,7 @@ void scanner_reset();
 
 // Drops what the scanner has read ahead, so that its next token comes from
 // wherever scanner_input stands now: after a look at a source's head, once
-// the stream is back at its start.
+// the stream is back at its start, from where offsets count again.
 void scanner_discard_input();
 
 #endif

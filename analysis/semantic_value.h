@@ -11,11 +11,12 @@ struct SemanticValue {
   int32_t line;     // line of the first byte, from 1
   int32_t column;   // column of the first byte, from 1
   // A symbol carries a text or a name list, never both; sharing their room
-  // keeps the value at 16 bytes, which every reduction copies twice.
+  // keeps the value small, as every reduction copies it twice.
   union {
     char* text;       // identifiers and literals: the token's text
     NameItem* names;  // with-clause lists, set by the parse actions only
   };
+  uint64_t offset;  // byte offset of the first byte in the source, from 0
 };
 
 #endif

@@ -3,16 +3,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 
 #include "analysis/ac_tree.h"
-#include "analysis/line_search.h"
 #include "analysis/parser.h"
 #include "chop/copy_reader.h"
-#include "chop/end_line_cut.h"
 #include "chop/file_io.h"
 #include "chop/identity_set.h"
 #include "chop/interrupt_cleanup.h"
@@ -36,8 +35,7 @@ struct ChopState {
   const Unit* first_unit;  // the units being chopped
   TemporaryCopy copy;
   CopyReader reader;
-  uint64_t line;         // the line the next byte of the copy belongs to
-  uint64_t column;       // its column, as the scanner counts columns
+  uint64_t offset;       // the offset of the next byte of the copy
   bool byte_order_mark;  // the source opens with a mark that belongs to every unit file
   int unit_fd;           // the unit file being written, or -1
   char* unit_path;       // its path, from ac_alloc, or null
@@ -103,11 +101,11 @@ void write_unit_text(ChopState& chop, const char* data, std::size_t size) {
 }
 
 // Ends the chop when the copy could not be read to its end, which would
-// otherwise pass for its end, or when it ended before `end_line`, where the
-// parse saw a unit end (the source shrank, or could not be read a second
-// time): either way the unit files would be cut short.
-void check_copy_read(const ChopState& chop, uint64_t end_line) {
-  if (chop.reader.failed || chop.line < end_line)
+// otherwise pass for its end, or when it ended before `end`, where the
+// parse saw a unit's text end (the source shrank, or could not be read a
+// second time): either way the unit files would be cut short.
+void check_copy_read(const ChopState& chop, uint64_t end) {
+  if (chop.reader.failed || chop.offset < end)
     fail(7, translate("Error", "Error: can't read source file \"%1\"\n", "%1 is a file name")
                 .arg(local_text(chop.source_word)));
 }
@@ -130,61 +128,50 @@ void close_unit_file(ChopState& chop) {
   chop.unit_path = nullptr;
 }
 
-// Copies bytes of the copy to the open unit file up to and including the
-// `newlines`th newline, or to the end of the copy.
-void copy_lines(ChopState& chop, uint64_t newlines) {
+// Copies the bytes of the copy before offset `end` to the open unit file,
+// or all of them when the copy ends first.
+void copy_until(ChopState& chop, uint64_t end) {
   CopyReader& reader = chop.reader;
-  while (newlines > 0 && copy_reader_fill(reader)) {
-    const char* begin = reader.block + reader.start;
-    const uint64_t wanted = newlines;
-    const char* cursor = line_search_after_newlines(begin, reader.block + reader.end, newlines);
-    if (newlines != wanted) {
-      chop.line += wanted - newlines;
-      chop.column = 1;
-    }
-    const auto span = static_cast<std::size_t>(cursor - begin);
-    write_unit_text(chop, begin, span);
+  while (chop.offset < end && copy_reader_fill(reader)) {
+    const std::size_t span = static_cast<std::size_t>(std::min<uint64_t>(reader.end - reader.start, end - chop.offset));
+    write_unit_text(chop, reader.block + reader.start, span);
     reader.start += span;
+    chop.offset += span;
   }
 }
 
-// Copies the rest of the unit's end line to the open unit file, as far as
-// the unit's text reaches (see chop/end_line_cut.h).
-void copy_end_line(const Unit* unit, ChopState& chop) {
-  EndLineCut cut = end_line_cut_start(chop.column, unit->end_column);
+// Copies bytes of the copy to the open unit file through the next newline,
+// but none from offset `limit` on.
+void copy_through_newline(ChopState& chop, uint64_t limit) {
   CopyReader& reader = chop.reader;
-  bool done = false;
-  while (!done && copy_reader_fill(reader)) {
+  bool found = false;
+  while (!found && chop.offset < limit && copy_reader_fill(reader)) {
     const char* begin = reader.block + reader.start;
-    const std::size_t span = end_line_cut_scan(cut, begin, reader.end - reader.start, done);
+    std::size_t span = static_cast<std::size_t>(std::min<uint64_t>(reader.end - reader.start, limit - chop.offset));
+    const void* newline = std::memchr(begin, '\n', span);
+    found = newline != nullptr;
+    if (found) span = static_cast<std::size_t>(static_cast<const char*>(newline) - begin) + 1;
     write_unit_text(chop, begin, span);
     reader.start += span;
-    if (done && span > 0 && begin[span - 1] == '\n') {
-      ++chop.line;
-      chop.column = 1;
-    } else {
-      chop.column = cut.column;
-    }
+    chop.offset += span;
   }
 }
 
 // Copies one unit's text to the open unit file: from the read position
-// through the newline that ends the unit's end line, or through the next
-// newline when the previous unit's text took that line whole. When another
-// unit begins on the end line, the text ends before it instead. Stops early
-// only at the end of the copy.
+// through its final semicolon, then on through the newline that ends that
+// line, unless the next unit's text begins first, on the same line. Text
+// after the last unit is left for copy_remaining_text. A read position
+// already past the semicolon (the previous unit's text took it) still
+// takes the rest of the line.
 void copy_unit_text(const Unit* unit, ChopState& chop) {
   if (unit->end_line == 0 || unit->end_column == 0)
     fail(9, translate("Internal Error", "Internal Error : unit %1 have no end position.\n",
                       "%1 is an ada unit name")
                 .arg(local_text(unit->full_name)));
-  if (unit->next == nullptr || chop.line > unit->end_line) {
-    copy_lines(chop, chop.line <= unit->end_line ? unit->end_line - chop.line + 1 : 1);
-  } else {
-    copy_lines(chop, unit->end_line - chop.line);
-    if (chop.line == unit->end_line) copy_end_line(unit, chop);
-  }
-  check_copy_read(chop, unit->end_line);
+  copy_until(chop, unit->text_end);
+  check_copy_read(chop, unit->text_end);
+  if (unit->next != nullptr) copy_through_newline(chop, unit->next->text_begin);
+  check_copy_read(chop, 0);
 }
 
 // The UTF-8 byte-order mark that a source read as a later revision may open with.
@@ -360,8 +347,7 @@ int chop_file(const char* source_word, const SourceStamp& parsed, const Unit* fi
   if (!copy_reader_open(chop.reader, chop.copy.name))
     fail(7, translate("Error", "Error : can't open file \"%1\" for chopping.\n", "%1 is a file name")
                 .arg(local_text(source_word)));
-  chop.line = 1;
-  chop.column = 1;
+  chop.offset = 0;
   chop.byte_order_mark = opens_with_byte_order_mark(chop.reader);
   if (!no_overwrite) identity_set_reserve(chop.written, units_in(first_unit));
 

@@ -1,11 +1,11 @@
 // Fuzz target: the whole chop of one source in a scratch directory, read as
 // Ada 95 and as a later revision, under both naming conventions. An
-// accepted source must come out as unit files that hold exactly their share
-// of the text, so that together they are the source (each after the first
-// opening with the source's byte-order mark, when a later revision reads
-// one); when two units share a file name, or a name is too long for the
-// file system, the chop must stop there with its status, the files before
-// it complete. No temporary copy may be left behind.
+// accepted source must come out as unit files that together are the source
+// (each after the first opening with the source's byte-order mark, when a
+// later revision reads one), and each of which, parsed alone, holds exactly
+// the unit it is named for; when two units share a file name, or a name is
+// too long for the file system, the chop must stop there with its status,
+// the files before it complete. No temporary copy may be left behind.
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -34,7 +34,6 @@
 #include "fuzz/fuzz_check.h"
 #include "fuzz/parse_source.h"
 #include "fuzz/unit_list_check.h"
-#include "tests/unit_text_model.h"
 
 namespace {
 
@@ -95,12 +94,30 @@ std::string file_bytes(const std::string& path) {
   return bytes;
 }
 
-// The text each unit's file must hold, by the unit list's end positions.
-std::vector<std::string_view> unit_texts(std::string_view source) {
-  std::vector<UnitEnd> ends;
-  for (const Unit* unit = units_first(); unit != nullptr; unit = unit->next)
-    ends.push_back({unit->end_line, unit->end_column});
-  return modelled_unit_texts(source, ends);
+// What a unit file must hold: the unit it is named for, as the parse of
+// the whole source made it.
+struct UnitRecord {
+  UnitKind kind;
+  uint32_t properties;
+  std::string full_name;
+  std::vector<std::string> context;
+  std::string renaming_target;
+
+  bool operator==(const UnitRecord&) const = default;
+};
+
+UnitRecord record_of(const Unit* unit) {
+  UnitRecord record = {unit->kind, unit->properties, unit->full_name, {},
+                       unit->renaming_target != nullptr ? unit->renaming_target : ""};
+  for (const NameItem* item = unit->context; item != nullptr; item = item->next) record.context.emplace_back(item->name);
+  return record;
+}
+
+// The units of the list, recorded.
+std::vector<UnitRecord> unit_records() {
+  std::vector<UnitRecord> records;
+  for (const Unit* unit = units_first(); unit != nullptr; unit = unit->next) records.push_back(record_of(unit));
+  return records;
 }
 
 // The file names the convention gives the units, in unit order.
@@ -120,12 +137,20 @@ std::vector<std::string> unit_file_names(NamingFunction naming) {
 // once the marks of all but the first are taken away.
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
+// A unit file written by a chop, and the unit it must hold.
+struct WrittenFile {
+  std::string path;
+  UnitRecord unit;
+};
+
 // Chops the parsed source under `convention` and checks the outcome and
-// the files against what the unit list calls for; leaves the directory empty.
-void check_chop(std::string_view source, const Convention& convention) {
+// the files: together they make up the source, each after the first
+// opening with the source's byte-order mark when it has one. Returns the
+// files written, for check_unit_files.
+std::vector<WrittenFile> check_chop(std::string_view source, const Convention& convention) {
   naming_convention = convention.naming;
   output_directory = convention.directory;
-  const std::vector<std::string_view> texts = unit_texts(source);
+  const std::vector<UnitRecord> records = unit_records();
   const std::vector<std::string> names = unit_file_names(convention.naming);
 
   // Where the chop must stop: the first name too long to create, or the
@@ -157,17 +182,34 @@ void check_chop(std::string_view source, const Convention& convention) {
              "unit files differ from the units written");
 
   const std::string_view mark = ada_revision != ADA_95 && source.starts_with(byte_order_mark) ? byte_order_mark : "";
+  std::vector<WrittenFile> files;
   std::string joined;
   for (std::size_t i = 0; i < written; ++i) {
     const std::string path = std::string(convention.directory) + "/" + names[i];
     const std::string bytes = file_bytes(path);
     const std::string_view added = i == 0 ? "" : mark;
-    fuzz_check(bytes.starts_with(added) && std::string_view(bytes).substr(added.size()) == texts[i],
-               "unit file holds other text than its unit's");
+    fuzz_check(bytes.starts_with(added), "unit file lacks the source's byte-order mark");
     joined += bytes.substr(added.size());
-    unlink(path.c_str());
+    files.push_back({path, records[i]});
   }
   fuzz_check(written < names.size() || names.empty() || joined == source, "unit files do not make up the source");
+  return files;
+}
+
+// Parses each unit file alone as Ada `revision`, as the source was, and
+// checks that it holds exactly the unit it was written for; then removes it.
+void check_unit_files(const std::vector<WrittenFile>& files, AdaRevision revision) {
+  for (const WrittenFile& file : files) {
+    FILE* stream = std::fopen(file.path.c_str(), "r");
+    fuzz_check(stream != nullptr, "cannot open a unit file");
+    const bool accepted = parse_source(stream, revision);
+    std::fclose(stream);
+    fuzz_check(accepted, "a unit file alone does not parse");
+    fuzz_check(units_first() != nullptr && units_first() == units_last(), "a unit file holds other than one unit");
+    fuzz_check(record_of(units_first()) == file.unit, "a unit file holds another unit than its own");
+    units_free_all();
+    unlink(file.path.c_str());
+  }
 }
 
 // Removes the scratch directory; the unit files are already gone.
@@ -211,8 +253,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     std::fclose(stream);
     if (!accepted) continue;
     check_unit_list(source, source_name, revision);
-    for (const Convention& convention : conventions) check_chop(source, convention);
+    std::vector<WrittenFile> files;
+    for (const Convention& convention : conventions) {
+      const std::vector<WrittenFile> written = check_chop(source, convention);
+      files.insert(files.end(), written.begin(), written.end());
+    }
     units_free_all();
+    check_unit_files(files, revision);
   }
   return 0;
 }

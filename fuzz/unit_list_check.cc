@@ -46,7 +46,18 @@ void check_unit_list(std::string_view source, const char* source_name, AdaRevisi
   const std::vector<std::size_t> starts = line_starts(source);
   uint32_t previous_line = 0;
   uint32_t previous_column = 0;
+  uint64_t previous_text_end = 0;
   for (const Unit* unit = units_first(); unit != nullptr; unit = unit->next) {
+    // The text spans: the byte before the end is the final semicolon, and
+    // each unit's text may begin, at a letter of its first word, only after
+    // the previous unit's end.
+    fuzz_check(unit->text_end > unit->text_begin && unit->text_end <= source.size() &&
+                   source[unit->text_end - 1] == ';',
+               "unit text does not end on a semicolon");
+    fuzz_check(unit == units_first() ? unit->text_begin == 0
+                                     : unit->text_begin >= previous_text_end && is_letter(source[unit->text_begin], ADA_95),
+               "unit text begins elsewhere than at a word after the previous end");
+    previous_text_end = unit->text_end;
     fuzz_check(unit->kind == SPEC || unit->kind == BODY || unit->kind == PROC, "unit of unknown kind");
     fuzz_check(unit->end_line != 0 && unit->end_column != 0, "unit without an end position");
     fuzz_check(unit->end_line > previous_line || (unit->end_line == previous_line && unit->end_column > previous_column),
@@ -56,7 +67,7 @@ void check_unit_list(std::string_view source, const char* source_name, AdaRevisi
     fuzz_check(unit->end_line <= starts.size(), "unit ends past the last line");
     if (columns_are_offsets) {
       const std::size_t offset = starts[unit->end_line - 1] + unit->end_column - 1;
-      fuzz_check(offset < source.size() && source[offset] == ';', "unit end is not on a semicolon");
+      fuzz_check(offset + 1 == unit->text_end, "unit end position and text end disagree");
     }
     fuzz_check(unit->full_name != nullptr && is_dotted_name(unit->full_name, revision), "malformed full name");
     fuzz_check(unit->simple_name != nullptr && is_dotted_name(unit->simple_name, revision), "malformed simple name");

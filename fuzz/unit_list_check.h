@@ -6,9 +6,9 @@
 #include "analysis/ada_revision.h"
 
 // Checks the unit list that an accepted parse of `source` as Ada `revision`
-// left: every unit
-// has an end position, the ends come in increasing order and lie on a
-// semicolon of the source, the kinds are known, and every name (full,
+// left: every unit has an end position, the ends come in increasing order
+// and lie on a semicolon of the source, the text spans follow one another
+// and agree with the end positions, the kinds are known, and every name (full,
 // simple, with clause, renaming target) is a well-formed dotted name.
 // A violation is a fuzz failure.
 void check_unit_list(std::string_view source, const char* source_name, AdaRevision revision);

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <stdexcept>
@@ -13,11 +14,32 @@
 #include "driver/run_settings.h"
 #include "tests/stream_capture.h"
 
-const Unit* build_units(const std::vector<UnitSpec>& specs) {
+namespace {
+
+// The offset of the byte at `line` and `column` of `source`; lines past its
+// end count as empty ones.
+uint64_t offset_of(const std::string& source, uint32_t line, uint32_t column) {
+  uint64_t start = 0;
+  for (uint32_t at = 1; at < line; ++at) {
+    const std::size_t newline = source.find('\n', start);
+    start = newline == std::string::npos ? std::max<uint64_t>(start, source.size()) + 1 : newline + 1;
+  }
+  return start + column - 1;
+}
+
+}  // namespace
+
+const Unit* build_units(const std::vector<UnitSpec>& specs, const std::string& source) {
   units_free_all();
+  const UnitSpec* previous = nullptr;
   for (const UnitSpec& spec : specs) {
     Unit* unit = unit_add(spec.full_name, spec.kind, 0, nullptr);
     unit_set_end(unit, {static_cast<int32_t>(spec.end_line), static_cast<int32_t>(spec.end_column)});
+    if (spec.end_line != 0 && spec.end_column != 0) unit->text_end = offset_of(source, spec.end_line, spec.end_column) + 1;
+    if (previous != nullptr)
+      unit->text_begin = spec.begin_column != 0 ? offset_of(source, previous->end_line, spec.begin_column)
+                                                : offset_of(source, previous->end_line + 1, 1);
+    previous = &spec;
   }
   return units_first();
 }

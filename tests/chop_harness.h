@@ -18,11 +18,16 @@ struct UnitSpec {
   const char* full_name;
   UnitKind kind;
   uint32_t end_line;    // 0: no end position
-  uint32_t end_column;
+  uint32_t end_column;  // columns count bytes from 1
+  // The column on the previous unit's end line where this unit's first
+  // token stands; 0 when it stands on a later line.
+  uint32_t begin_column = 0;
 };
 
-// Replaces the unit list with units made from `specs`, in order; returns the first.
-const Unit* build_units(const std::vector<UnitSpec>& specs);
+// Replaces the unit list with units made from `specs`, in order, their
+// offsets taken from where their positions fall in `source`; returns the
+// first.
+const Unit* build_units(const std::vector<UnitSpec>& specs, const std::string& source);
 
 // What one call of chop_file did.
 struct ChopOutcome {

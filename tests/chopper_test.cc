@@ -18,7 +18,6 @@
 #include "driver/naming.h"
 #include "driver/run_settings.h"
 #include "tests/chop_harness.h"
-#include "tests/unit_text_model.h"
 
 namespace {
 
@@ -67,13 +66,13 @@ TEST_F(ChopperTest, EachUnitFileRunsThroughTheNewlineOfItsEndLine) {
        {{"a.ads", "package A is\nend A;\n"}, {"main.adb", "procedure Main is begin null; end Main;"}}},
       {"two units on one line, then a third",
        "package A is end A; package B is end B;\n-- between\npackage C is end C;\n-- after\n",
-       {{"A", SPEC, 1, 19}, {"B", SPEC, 1, 39}, {"C", SPEC, 3, 19}},
+       {{"A", SPEC, 1, 19}, {"B", SPEC, 1, 39, 21}, {"C", SPEC, 3, 19}},
        {{"a.ads", "package A is end A; "},
         {"b.ads", "package B is end B;\n"},
         {"c.ads", "-- between\npackage C is end C;\n-- after\n"}}},
       {"two units on the last unit line",
        "package A is end A; package B is end B;\n-- after\n\n",
-       {{"A", SPEC, 1, 19}, {"B", SPEC, 1, 39}},
+       {{"A", SPEC, 1, 19}, {"B", SPEC, 1, 39, 21}},
        {{"a.ads", "package A is end A; "}, {"b.ads", "package B is end B;\n-- after\n\n"}}},
       {"operator functions skipped at library level",
        "package A is\nend A;\nfunction \"+\" (L, R : T) return T is\nbegin\n   return L;\nend \"+\";\n"
@@ -106,7 +105,7 @@ TEST_F(ChopperTest, EachUnitFileRunsThroughTheNewlineOfItsEndLine) {
     enter("row" + std::to_string(row++));
     write_file("source.ada", c.source);
     naming_convention = c.naming;
-    const ChopOutcome outcome = run_chop("source.ada", build_units(c.units));
+    const ChopOutcome outcome = run_chop("source.ada", build_units(c.units, c.source));
     EXPECT_EQ(outcome.status, -1);
     EXPECT_EQ(outcome.count, static_cast<int>(c.units.size()));
     EXPECT_EQ(outcome.out, announcements("source.ada", names_of(c.files)));
@@ -131,7 +130,9 @@ TEST_F(ChopperTest, SourcesAroundTheCopyBlockSize) {
     write_file("source.ada", source);
     const uint32_t lines = static_cast<uint32_t>(size / 100);
     const ChopOutcome outcome =
-        run_chop("source.ada", build_units({{"A", SPEC, 100, 1}, {"B", SPEC, 101, 1}, {"C", SPEC, lines - 1, 1}}));
+        run_chop("source.ada",
+                 build_units({{"A", SPEC, 100, 1}, {"B", SPEC, std::min(101u, lines), 1}, {"C", SPEC, lines - 1, 1}},
+                             source));
     EXPECT_EQ(outcome.status, -1);
     EXPECT_EQ(outcome.count, 3);
     EXPECT_EQ(read_file("a.ads"), source.substr(0, 10000));
@@ -187,7 +188,7 @@ TEST_F(ChopperTest, ListingOutputDirectoryAndLog) {
     ASSERT_NE(log, nullptr);
     std::fputs("earlier line\n", log);
     studio_log = log;
-    const ChopOutcome outcome = run_chop("source.ada", build_units({{"A", SPEC, 2, 6}, {"B", BODY, 4, 6}}));
+    const ChopOutcome outcome = run_chop("source.ada", build_units({{"A", SPEC, 2, 6}, {"B", BODY, 4, 6}}, source));
     studio_log = nullptr;
     EXPECT_EQ(outcome.status, -1);
     EXPECT_EQ(outcome.count, 2);
@@ -251,7 +252,7 @@ TEST_F(ChopperTest, OverwriteRule) {
     if (in_the_way == "directory") ASSERT_EQ(mkdir("a.ads", 0777), 0);
     if (in_the_way == "pipe") ASSERT_EQ(mkfifo("a.ads", 0666), 0);
     no_overwrite = !c.overwrite;
-    const ChopOutcome outcome = run_chop("source.ada", build_units(c.units));
+    const ChopOutcome outcome = run_chop("source.ada", build_units(c.units, source));
     EXPECT_EQ(outcome.status, c.status);
     if (c.status == -1) EXPECT_EQ(outcome.count, static_cast<int>(c.units.size()));
     EXPECT_EQ(outcome.out, c.out);
@@ -281,7 +282,7 @@ TEST_F(ChopperTest, UnitFileThatIsTheSourceItself) {
     write_file("b.ads", source);
     no_overwrite = !overwrite;
     const ChopOutcome outcome =
-        run_chop("b.ads", build_units({{"A", SPEC, 1, 19}, {"B", SPEC, 2, 19}, {"C", SPEC, 3, 19}}));
+        run_chop("b.ads", build_units({{"A", SPEC, 1, 19}, {"B", SPEC, 2, 19}, {"C", SPEC, 3, 19}}, source));
     if (overwrite) {
       EXPECT_EQ(outcome.status, -1);
       EXPECT_EQ(outcome.count, 3);
@@ -307,7 +308,7 @@ TEST_F(ChopperTest, SourceReplacedTwiceKeepsItsCopy) {
   const std::string source = "procedure P is begin null; end P;\n-- second\nprocedure P is begin P; end P;\n";
   write_file("p.adb", source);
   no_overwrite = false;
-  const ChopOutcome outcome = run_chop("p.adb", build_units({{"P", PROC, 1, 33}, {"P", PROC, 3, 30}}));
+  const ChopOutcome outcome = run_chop("p.adb", build_units({{"P", PROC, 1, 33}, {"P", PROC, 3, 30}}, source));
   EXPECT_EQ(outcome.status, -1);
   EXPECT_EQ(outcome.count, 2);
   EXPECT_EQ(outcome.out, announcements("p.adb", {"p.adb", "p.adb"}));
@@ -325,7 +326,7 @@ TEST_F(ChopperTest, UnitWithoutEndPositionEndsTheRunAndLeavesNoPartialFile) {
     SCOPED_TRACE(broken.end_line);
     enter("line" + std::to_string(broken.end_line));
     write_file("source.ada", "package A is\nend A;\npackage B is\nend B;\n");
-    const ChopOutcome outcome = run_chop("source.ada", build_units({{"A", SPEC, 2, 6}, broken}));
+    const ChopOutcome outcome = run_chop("source.ada", build_units({{"A", SPEC, 2, 6}, broken}, "package A is\nend A;\npackage B is\nend B;\n"));
     EXPECT_EQ(outcome.status, 9);
     EXPECT_EQ(outcome.out, announcements("source.ada", {"a.ads", "b.ads"}));
     EXPECT_EQ(outcome.err, "Internal Error : unit B have no end position.\n");
@@ -373,7 +374,7 @@ TEST_F(ChopperTest, WriteErrorOnAUnitFileRemovesItAndTheCopy) {
       write_file("out/filler", "x");
       no_overwrite = false;
       output_directory = "out";
-      const ChopOutcome outcome = run_chop("source.ada", build_units(c.units));
+      const ChopOutcome outcome = run_chop("source.ada", build_units(c.units, "package A is\nend A;\npackage B is\nend B;\nX;\n-- after\n"));
       std::string text = describe(outcome, ".") + "out:";
       for (const std::string& name : list_dir("out")) text += " " + name;
       if (c.fitting > 0 && read_file("out/a.ads") != "package A is\nend A;\n") text += " (a.ads damaged)";
@@ -417,7 +418,7 @@ TEST_F(ChopperTest, OnceTheSourceIsReplacedAnErrorKeepsItsCopy) {
       if (chdir("work") != 0) return "chdir failed";
       write_file("a.ads", source);
       no_overwrite = false;
-      const ChopOutcome outcome = run_chop("a.ads", build_units(c.units));
+      const ChopOutcome outcome = run_chop("a.ads", build_units(c.units, source));
       const std::vector<std::string> copies = temporary_copies(".");
       if (copies.size() != 1) return describe(outcome, ".") + "not one copy";
       std::string text = "status " + std::to_string(outcome.status) + "\nerr:" + outcome.err;
@@ -485,7 +486,7 @@ TEST_F(ChopperTest, DirectoriesWhereNothingFitsOrNothingCanBeCreated) {
       if (chdir(c.workdir) != 0) return "chdir failed";
       no_overwrite = false;
       output_directory = c.directory;
-      const ChopOutcome outcome = run_chop(c.word, build_units({{"A", SPEC, 2, 6}, {"B", SPEC, b_end, 6}}));
+      const ChopOutcome outcome = run_chop(c.word, build_units({{"A", SPEC, 2, 6}, {"B", SPEC, b_end, 6}}, source));
       std::string text = describe(outcome, ".");
       if (c.listed != nullptr) {
         text += "listed:";
@@ -497,6 +498,28 @@ TEST_F(ChopperTest, DirectoriesWhereNothingFitsOrNothingCanBeCreated) {
     if (report.rfind("skip: ", 0) == 0) GTEST_SKIP() << report.substr(6);
     EXPECT_EQ(report, c.expected + (c.listed ? "listed:" + c.listing : ""));
   }
+}
+
+// The texts the chop must cut for `units` from `source`: each from where
+// the previous one ended through the unit's final semicolon, then through
+// the newline that ends that line unless the next unit's text begins
+// before it; the last unit takes the rest.
+std::vector<std::string> cut_texts(const std::string& source, const std::vector<std::pair<uint64_t, uint64_t>>& units) {
+  std::vector<std::string> texts;
+  std::size_t start = 0;
+  for (std::size_t u = 0; u < units.size(); ++u) {
+    std::size_t end = std::max<std::size_t>(start, units[u].second);
+    if (u + 1 == units.size()) {
+      end = source.size();
+    } else {
+      const std::size_t newline = source.find('\n', end);
+      const std::size_t line_end = newline == std::string::npos ? source.size() : newline + 1;
+      end = std::max<std::size_t>(end, std::min<std::size_t>(line_end, units[u + 1].first));
+    }
+    texts.push_back(source.substr(start, end - start));
+    start = end;
+  }
+  return texts;
 }
 
 TEST_F(ChopperTest, GeneratedSourcesComeBackWholeFromTheirUnitFiles) {
@@ -514,33 +537,44 @@ TEST_F(ChopperTest, GeneratedSourcesComeBackWholeFromTheirUnitFiles) {
                                     : std::uniform_int_distribution<int>(0, 90)(random);
       for (int k = 0; k < length; ++k) {
         const char byte = static_cast<char>(std::uniform_int_distribution<int>(0, 255)(random));
-        // A third of the lines open with a semicolon, where a unit may end
-        // and the next begin on its line.
-        source += byte == '\n' ? ' ' : k == 0 && random() % 3 == 0 ? ';' : byte;
+        source += byte == '\n' ? ' ' : byte;
       }
       if (i + 1 < line_count || random() % 2 == 0) source += '\n';
     }
-    // Non-decreasing end lines, sometimes several on one line.
-    std::vector<UnitSpec> units;
-    std::vector<std::string> names;
+    // Each unit's text begins after the previous one's final semicolon, as
+    // the parse records them; a third of them on its line.
+    std::vector<std::pair<uint64_t, uint64_t>> spans;  // text_begin, text_end
     const int unit_count = std::uniform_int_distribution<int>(1, 12)(random);
-    std::vector<uint32_t> ends;
-    for (int u = 0; u < unit_count; ++u)
-      ends.push_back(std::uniform_int_distribution<uint32_t>(1, static_cast<uint32_t>(line_count))(random));
-    std::sort(ends.begin(), ends.end());
+    uint64_t previous_end = 0;
+    for (int u = 0; u < unit_count; ++u) {
+      uint64_t begin = 0;
+      if (u > 0) {
+        const std::size_t newline = source.find('\n', previous_end);
+        const uint64_t line_end = newline == std::string::npos ? source.size() : newline + 1;
+        begin = random() % 3 == 0 ? std::uniform_int_distribution<uint64_t>(previous_end, line_end)(random)
+                                  : std::uniform_int_distribution<uint64_t>(previous_end, source.size())(random);
+      }
+      const uint64_t end = std::uniform_int_distribution<uint64_t>(std::min<uint64_t>(begin + 1, source.size()),
+                                                                   source.size())(random);
+      spans.push_back({begin, end});
+      previous_end = end;
+    }
+    std::vector<std::string> names;
     for (int u = 0; u < unit_count; ++u) names.push_back("U" + std::to_string(u));
-    for (int u = 0; u < unit_count; ++u) units.push_back({names[u].c_str(), SPEC, ends[u], 1});
+    units_free_all();
+    for (int u = 0; u < unit_count; ++u) {
+      Unit* unit = unit_add(names[u].c_str(), SPEC, 0, nullptr);
+      unit_set_end(unit, {1, 1});
+      unit->text_begin = spans[u].first;
+      unit->text_end = spans[u].second;
+    }
     write_file("source.ada", source);
 
-    const ChopOutcome outcome = run_chop("source.ada", build_units(units));
+    const ChopOutcome outcome = run_chop("source.ada", units_first());
     ASSERT_EQ(outcome.status, -1) << outcome.err;
     EXPECT_EQ(outcome.count, unit_count);
 
-    // Each unit file holds its modelled text; only a cut before a letter, or
-    // the end of the source, ends one without a newline.
-    std::vector<UnitEnd> unit_ends;
-    for (const uint32_t end : ends) unit_ends.push_back({end, 1});
-    const std::vector<std::string_view> expected = modelled_unit_texts(source, unit_ends);
+    const std::vector<std::string> expected = cut_texts(source, spans);
     std::string joined;
     for (int u = 0; u < unit_count; ++u) {
       const auto content = read_file("u" + std::to_string(u) + ".ads");

@@ -684,7 +684,7 @@ TEST_F(ChopDirTest, CopyShorterThanTheParseEndsTheChop) {
     SCOPED_TRACE(c.what);
     for (const char* name : {"p.ads", "q.ads"}) unlink(at(name).c_str());
     write_file(at("source.ada"), c.copy);
-    const ChopOutcome outcome = run_chop("source.ada", build_units({{"P", SPEC, 2, 6}, {"Q", SPEC, 4, 6}}));
+    const ChopOutcome outcome = run_chop("source.ada", build_units({{"P", SPEC, 2, 6}, {"Q", SPEC, 4, 6}}, c.copy));
     EXPECT_EQ(describe(outcome, scratch_->path), c.described);
     EXPECT_EQ(read_file(at("p.ads")), p_text);
   }
@@ -724,7 +724,7 @@ TEST_F(ChopDirTest, SourceChangedSinceItsParseIsNotCut) {
     ASSERT_TRUE(source_stamp_at(at("source.ada").c_str(), parsed));
     c.change();
     const ChopOutcome outcome =
-        run_chop("source.ada", build_units({{"P", SPEC, 2, 6}, {"Q", SPEC, 4, 6}}), &parsed);
+        run_chop("source.ada", build_units({{"P", SPEC, 2, 6}, {"Q", SPEC, 4, 6}}, two_units), &parsed);
     EXPECT_EQ(describe(outcome, scratch_->path),
               "status 7\nout:From source.ada\nerr:Error: \"source.ada\" changed while it was being chopped, no unit "
               "file is written from it.\nfiles: source.ada\n");

@@ -57,13 +57,6 @@ std::size_t first_line_end(const std::string& text) {
   return at == std::string::npos ? text.size() : at;
 }
 
-std::size_t after_newlines(const std::string& text, uint64_t& newlines) {
-  std::size_t at = 0;
-  while (newlines > 0 && at < text.size())
-    if (text[at++] == '\n') --newlines;
-  return at;
-}
-
 TEST(LineSearchTest, FirstLineEndInTextsOfEveryLength) {
   GuardedText guarded;
   for (std::size_t length = 0; length <= 130; ++length) {
@@ -81,32 +74,6 @@ TEST(LineSearchTest, FirstLineEndInTextsOfEveryLength) {
     const char* start = guarded.place(text);
     EXPECT_EQ(line_search_end(start, start + text.size()) - start, static_cast<std::ptrdiff_t>(at));
   }
-}
-
-TEST(LineSearchTest, AfterNewlinesInTextsOfEveryLength) {
-  GuardedText guarded;
-  for (std::size_t length = 0; length <= 130; ++length) {
-    for (unsigned seed = 0; seed < 12; ++seed) {
-      const std::string text = mixed_text(length, seed);
-      const char* start = guarded.place(text);
-      const auto in_text = static_cast<uint64_t>(std::count(text.begin(), text.end(), '\n'));
-      for (uint64_t wanted = 0; wanted <= in_text + 2; ++wanted) {
-        SCOPED_TRACE(testing::Message() << "length " << length << ", seed " << seed << ", newlines " << wanted);
-        uint64_t left = wanted;
-        uint64_t expected_left = wanted;
-        const std::size_t expected = after_newlines(text, expected_left);
-        EXPECT_EQ(line_search_after_newlines(start, start + length, left) - start,
-                  static_cast<std::ptrdiff_t>(expected));
-        EXPECT_EQ(left, expected_left);
-      }
-    }
-  }
-  // More newlines wanted than 32 bits of a count could hold.
-  const std::string lines(100, '\n');
-  const char* start = guarded.place(lines);
-  uint64_t left = uint64_t{1} << 40;
-  EXPECT_EQ(line_search_after_newlines(start, start + lines.size(), left), start + lines.size());
-  EXPECT_EQ(left, (uint64_t{1} << 40) - 100);
 }
 
 }  // namespace

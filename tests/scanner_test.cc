@@ -56,11 +56,25 @@ void PrintTo(const EndPosition& p, std::ostream* os) { *os << p.line << "," << p
 // Text a token action must not touch: tokens without text leave it in place.
 char untouched[] = "untouched";
 
-// Scans the current scanner_input to its end. Checks on the way what every
-// token promises: scan_line/scan_column equal its position, and a second
-// call after END_OF_INPUT still returns END_OF_INPUT.
-std::vector<Scanned> scan_to_end(EndPosition* end) {
+// Whether the token delivered at `offset` of `bytes` starts there: its text
+// (of a character literal, after the apostrophe) or its own byte, where the
+// token is one; a numeric literal with a digit, a reserved word with a letter.
+bool starts_at(const std::string& bytes, uint64_t offset, int token, const std::optional<std::string>& text) {
+  if (offset >= bytes.size()) return false;
+  if (text) return bytes.compare(offset + (token == CHR ? 1 : 0), text->size(), *text) == 0;
+  if (token < 256 && token != TOKEN_BAR) return bytes[offset] == token;
+  if (token == NUM) return std::isdigit(static_cast<unsigned char>(bytes[offset])) != 0;
+  return token < TOKEN_ABORT || std::isalpha(static_cast<unsigned char>(bytes[offset])) != 0;
+}
+
+// Scans the current scanner_input, holding `bytes`, to its end. Checks on
+// the way what every token promises: scan_line/scan_column equal its
+// position, it starts at its offset, offsets increase, the end of input's
+// is the source's size, and a second call after END_OF_INPUT still returns
+// END_OF_INPUT.
+std::vector<Scanned> scan_to_end(EndPosition* end, const std::string& bytes) {
   std::vector<Scanned> tokens;
+  std::optional<uint64_t> previous_offset;
   for (;;) {
     token_value.text = untouched;
     const SemanticValue before = token_value;
@@ -69,6 +83,7 @@ std::vector<Scanned> scan_to_end(EndPosition* end) {
       EXPECT_EQ(token_value.line, before.line);
       EXPECT_EQ(token_value.column, before.column);
       EXPECT_EQ(token_value.text, untouched);
+      EXPECT_EQ(token_value.offset, bytes.size());
       break;
     }
     EXPECT_EQ(scan_line, token_value.line);
@@ -78,6 +93,10 @@ std::vector<Scanned> scan_to_end(EndPosition* end) {
       scanned.text = token_value.text;
       ac_free(token_value.text);
     }
+    EXPECT_TRUE(starts_at(bytes, token_value.offset, token, scanned.text))
+        << "token " << token << " at offset " << token_value.offset;
+    if (previous_offset) EXPECT_GT(token_value.offset, *previous_offset);
+    previous_offset = token_value.offset;
     tokens.push_back(scanned);
   }
   *end = {scan_line, scan_column};
@@ -100,7 +119,7 @@ std::vector<Scanned> scan_source(std::string bytes, EndPosition* end, AdaRevisio
   scanner_input = stream;
   const AdaRevision run_revision = std::exchange(ada_revision, revision);
   scanner_reset();
-  std::vector<Scanned> tokens = scan_to_end(end);
+  std::vector<Scanned> tokens = scan_to_end(end, bytes);
   std::fclose(stream);
   ada_revision = run_revision;
   return tokens;
@@ -325,6 +344,7 @@ TEST(ScannerTest, TokensPositionsAndTexts) {
        {1, 41}},
   };
   for (const ScanCase& c : cases) {
+    SCOPED_TRACE(c.what);
     EndPosition end{};
     EXPECT_EQ(scan_source(c.input, &end), c.tokens) << c.what;
     EXPECT_EQ(end, c.end) << c.what;

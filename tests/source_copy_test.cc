@@ -91,7 +91,7 @@ TEST_F(SourceCopyTest, SourceThatCannotBeOpenedOrReadLeavesNoCopy) {
   };
   for (const ReadCase& c : cases) {
     SCOPED_TRACE(c.word);
-    const ChopOutcome outcome = run_chop(c.word, build_units({{"A", SPEC, 1, 1}}));
+    const ChopOutcome outcome = run_chop(c.word, build_units({{"A", SPEC, 1, 1}}, ""));
     EXPECT_EQ(outcome.status, 7);
     EXPECT_EQ(outcome.out, std::string("From ") + c.word + "\n");
     EXPECT_EQ(outcome.err, c.err);
@@ -109,7 +109,7 @@ TEST_F(SourceCopyTest, FileSizeLimitOnTheCopyEndsTheRunWithoutLeavingIt) {
       signal(SIGXFSZ, SIG_IGN);
       const rlimit size_limit = {limit, limit};
       if (setrlimit(RLIMIT_FSIZE, &size_limit) != 0) return std::string("setrlimit failed");
-      return describe(run_chop("source.ada", build_units({{"A", SPEC, 1, 1}})), ".");
+      return describe(run_chop("source.ada", build_units({{"A", SPEC, 1, 1}}, "")), ".");
     });
     EXPECT_EQ(report, "status 7\nout:From source.ada\nerr:Error: writing temporary file.\nfiles: source.ada\n");
   }

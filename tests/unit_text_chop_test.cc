@@ -1,5 +1,5 @@
-// Whole runs of the program, each unit file's exact text, and the unit
-// files put back together giving the source. Where a unit ends on the line
+// Whole runs of the program, each unit file's exact text, the unit files
+// put back together giving the source, and each chopped alone giving itself. Where a unit ends on the line
 // where the next begins, the line is cut at the next unit's first token,
 // the text before it staying with the earlier unit. A source read as a
 // later revision that opens with a UTF-8 byte-order mark has the mark
@@ -75,6 +75,17 @@ const UnitTextRow unit_text_rows[] = {
      "package A is\n   X : Integer;\nend A; with A; use A; procedure C is begin null; end C;\n",
      {{"a.ads", "package A is\n   X : Integer;\nend A; "},
       {"c.adb", "with A; use A; procedure C is begin null; end C;\n"}}},
+    // A carriage return in a string literal ends no line: the cut stays in bytes.
+    {"CarriageReturnInAStringOnASharedLine",
+     "95",
+     "package A is X : String := \"a\rb\"; end A; package B is end B;\nprocedure C is begin null; end C;\n",
+     {{"a.ads", "package A is X : String := \"a\rb\"; end A; "},
+      {"b.ads", "package B is end B;\n"},
+      {"c.adb", "procedure C is begin null; end C;\n"}}},
+    {"CarriageReturnInACommentBeforeTheNextUnit",
+     "95",
+     "package A is end A; -- a\rpackage B is end B;\n",
+     {{"a.ads", "package A is end A; -- a\r"}, {"b.ads", "package B is end B;\n"}}},
     {"TrailingPragmaStaysWithItsUnit",
      "95",
      "package A is end A; pragma Preelaborate (A); package B is end B;\n",
@@ -133,6 +144,18 @@ TEST_P(UnitTextChopTest, UnitFilesMakeUpTheSource) {
   EXPECT_EQ(unmarked, row.source);
   EXPECT_EQ(joined.size(), row.source.size() + (row.repeated ? mark.size() * (row.files.size() - 1) : 0));
   EXPECT_EQ(list_dir(scratch.path).size(), row.files.size() + 1) << "source.txt and the unit files only";
+
+  // Each unit file, chopped alone as the source was, holds exactly its unit:
+  // it comes back whole under its own name.
+  for (const auto& [name, text] : row.files) {
+    SCOPED_TRACE(name);
+    const ScratchDir alone;
+    write_file(alone.path + "/alone.txt", text);
+    const CliResult again = run_mirelchop({{"-l", "alone.txt"}, {{"MIRELCHOP_ADA", row.revision}}, alone.path});
+    EXPECT_EQ(again.status, 0);
+    EXPECT_EQ(again.out, name + "\n");
+    EXPECT_EQ(read_file(alone.path + "/" + name), text);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, UnitTextChopTest, ::testing::ValuesIn(unit_text_rows),
