@@ -8,17 +8,19 @@
 }
 
 %code {
+#include <cstring>
+
 #include "analysis/ac_tree.h"
 #include "analysis/parse_actions.h"
 #include "analysis/parse_strings.h"
 #include "analysis/scanner.h"
-#include "analysis/syntax_error.h"
+#include "analysis/parse_refusal.h"
 #include "driver/ac_mem.h"
 
 /* The state and value stacks hold 400 entries and never grow. Bison counts
    its stack as exhausted once the last entry is filled, so it is given one
-   more. Exhaustion comes to yyerror like a syntax error and is reported as
-   one. */
+   more. Exhaustion comes to yyerror like a syntax error, as "memory
+   exhausted", and is reported as one. */
 #define YYINITDEPTH 401
 #define YYMAXDEPTH YYINITDEPTH
 /* Never called with stacks that cannot grow; named so that no allocation
@@ -26,8 +28,11 @@
 #define YYMALLOC ac_alloc
 #define YYFREE ac_free
 
-/* There is no error recovery: the first error ends the run. */
-static void yyerror(const char*) { report_syntax_error(); }
+/* There is no error recovery: the first error refuses the source, and the
+   parser, finding no rule for it, stops. */
+static void yyerror(const char* message) {
+  parse_refuse(std::strcmp(message, "memory exhausted") == 0 ? RefusalKind::stack_full : RefusalKind::syntax);
+}
 
 /* The next token with its position and offset, and its text for
    identifiers and literals, kept in the parse's string store. */

@@ -1,16 +1,12 @@
 #include "analysis/parse_actions.h"
 
-#include <QString>
-#include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "analysis/configuration_pragmas.h"
-#include "analysis/later_revision_hint.h"
 #include "analysis/parse_strings.h"
 #include "analysis/scanner.h"
 #include "driver/ac_mem.h"
-#include "driver/messages.h"
-#include "driver/run_settings.h"
 
 int32_t nesting_depth = 0;
 NameItem* pending_context = nullptr;
@@ -52,12 +48,8 @@ bool trailing_pragmas_open = false;
 // their replacement, the percent sign.
 bool is_operator_symbol(const char* name) { return name[0] == '"' || name[0] == '%'; }
 
-// Reports a library-level construct named by an operator symbol; the parse goes on.
-void report_library_operator() {
-  print_message(stderr, translate("Error", "Error %1:%2: operator not allowed at library level\n",
-                                  "%1 is a file name, %2 a line number")
-                            .arg(local_text(current_source_name), QString::number(scan_line)));
-}
+// The lines of the library-level constructs named by an operator symbol so far.
+std::vector<int32_t> library_operator_lines;
 
 }  // namespace
 
@@ -72,6 +64,7 @@ void parse_state_reset() {
   trailing_pragmas_open = false;
   end_follower = 0;
   end_follower_awaited = false;
+  library_operator_lines.clear();
   set_name_prefix(nullptr);
   parse_strings_release();
 }
@@ -105,11 +98,10 @@ uint32_t top_properties() {
 }
 
 Unit* add_library_unit(UnitKind kind, uint32_t properties) {
-  // A second reading only finds out whether the source parses.
-  if (nesting_depth != 1 || trial_parse_running()) return nullptr;
+  if (nesting_depth != 1) return nullptr;
   NameStackEntry* entry = name_stack_top();
   if (is_operator_symbol(entry->name)) {
-    report_library_operator();
+    library_operator_lines.push_back(scan_line);
     return nullptr;
   }
   if (in_subunit)
@@ -123,9 +115,10 @@ Unit* add_library_unit(UnitKind kind, uint32_t properties) {
   return unit;
 }
 
+std::vector<int32_t> library_operator_lines_take() { return std::exchange(library_operator_lines, {}); }
+
 void unit_end(Unit* unit, const SemanticValue& semicolon) {
-  // A second reading makes no unit, and the units made before it stay as they are.
-  if (trial_parse_running() || unit == nullptr || (unit->end_line != 0 && unit->end_column != 0)) return;
+  if (unit == nullptr || (unit->end_line != 0 && unit->end_column != 0)) return;
   unit_set_end(unit, SourcePosition{semicolon.line, semicolon.column});
   note_unit_end(unit, semicolon);
 }

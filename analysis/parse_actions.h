@@ -2,6 +2,7 @@
 #define MIRELCHOP_ANALYSIS_PARSE_ACTIONS_H
 
 #include <cstdint>
+#include <vector>
 
 #include "analysis/ac_tree.h"
 #include "analysis/semantic_value.h"
@@ -49,8 +50,8 @@ inline void parser_token_read(uint64_t offset) {
 }
 
 // Puts the parse state in its initial form for a new source: depth 0, no
-// pending with clauses, outside any subunit, no parent-name prefix, and no
-// name strings kept from an earlier parse.
+// pending with clauses, outside any subunit, no parent-name prefix, no unit
+// end or operator noted, and no name strings kept from an earlier parse.
 void parse_state_reset();
 
 // Enters a unit-level construct named `name`: depth + 1 and a name-stack
@@ -71,13 +72,16 @@ void protected_definition_leave();
 uint32_t top_properties();
 
 // Creates the unit for the construct being closed when it is at library
-// level and not named by an operator symbol; null otherwise, and always
-// during a second reading (analysis/later_revision_hint.h).
+// level and not named by an operator symbol; null otherwise. One named by
+// an operator symbol is noted with the scanner's line instead.
 Unit* add_library_unit(UnitKind kind, uint32_t properties);
 
+// The lines noted by add_library_unit since the parse began, which it forgets.
+std::vector<int32_t> library_operator_lines_take();
+
 // Records the position of `semicolon` as the end of `unit`, and the byte
-// after it as the end of its text, unless it has an end already (none, or
-// during a second reading: nothing).
+// after it as the end of its text, unless it has an end already (none:
+// nothing).
 void unit_end(Unit* unit, const SemanticValue& semicolon);
 
 // Closes the construct on top of the name stack at `semicolon`: makes its

@@ -1,5 +1,7 @@
 #include "analysis/parser.h"
 
+#include <utility>
+
 #include "analysis/ac_tree.h"
 #include "analysis/parse_actions.h"
 #include "analysis/parse_strings.h"
@@ -9,29 +11,40 @@
 int yyparse();
 int ada2022_parse();
 
-AdaRevision ada_revision = ADA_95;
+namespace {
 
-void analysis_begin(FILE* stream) {
-  scanner_input = stream;
-  name_stack_reset();
-  scanner_reset();
+// The revision of the source being analysed, which picks its grammar.
+AdaRevision source_revision = ADA_95;
+
+// The refusal of the parse that runs; kind none until one is found.
+ParseRefusal refusal = {};
+
+}  // namespace
+
+void parse_refuse(RefusalKind kind) {
+  if (refusal.kind == RefusalKind::none) refusal = {kind, scan_line, scan_column};
 }
 
-int parse_compilation() {
+void analysis_begin(FILE* stream, AdaRevision revision) {
+  scanner_input = stream;
+  source_revision = revision;
+  name_stack_reset();
+  scanner_reset(revision);
+}
+
+ParseResult parse_compilation() { return parse_compilation_with(source_revision == ADA_95 ? yyparse : ada2022_parse); }
+
+ParseResult parse_compilation_with(int (*parse)()) {
   parse_state_reset();
-  const int result = ada_revision == ADA_95 ? yyparse() : ada2022_parse();
+  refusal = {};
+  parse();
   // The units hold copies of every name they need, so the parse's strings can go.
   parse_strings_release();
-  return result;
+  return {std::exchange(refusal, ParseRefusal{}), library_operator_lines_take()};
 }
 
 void analysis_abandon() {
-  // A failed read has already emptied the scanner's buffer, and reading on
-  // would only fail again; otherwise the scanner reads to the end, where it
-  // lets go of the stream. Its texts go with the parse's strings.
-  if (!std::ferror(scanner_input))
-    while (next_token_stored_text() != ada_token::TOKEN_END_OF_INPUT) {
-    }
+  scanner_discard_input();
   while (name_stack_top() != nullptr) name_stack_pop();
   parse_state_reset();
 }

@@ -1,36 +1,47 @@
 #ifndef MIRELCHOP_ANALYSIS_PARSER_H
 #define MIRELCHOP_ANALYSIS_PARSER_H
 
+#include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "analysis/ada_revision.h"
+#include "analysis/parse_refusal.h"
 
-// The life of one source's parse: begun, then parsed to its acceptance, or
-// abandoned where an intercepted end of the process cut it short. Every
-// caller (the run loop, the tests, the fuzzers, the benchmarks) goes through
-// these, so that each source starts alike and nothing of an abandoned one
-// reaches the next.
+// The life of one source's parse: begun, then parsed to its acceptance or
+// refusal, or abandoned where an intercepted end of the process cut it
+// short. Every caller (the run loop, the tests, the fuzzers, the
+// benchmarks) goes through these, so that each source starts alike and
+// nothing of an abandoned one reaches the next. A parse prints nothing and
+// ends nothing: its outcome is a value for the caller to report.
 
-// The revision sources are read as, the one the scanner and the parse read:
-// Ada 95 unless MIRELCHOP_ADA names another at start-up. Tests, fuzzers and
-// benchmarks that read a source otherwise set it before analysis_begin.
-extern AdaRevision ada_revision;
+// How a parse ended.
+struct ParseResult {
+  ParseRefusal refusal;  // kind none when the source was accepted
+  // The line of each library-level subprogram named by an operator symbol,
+  // which made no unit, in source order.
+  std::vector<int32_t> operator_lines;
+};
 
-// Starts the analysis of one source read from `stream` as Ada ada_revision:
-// points the scanner at it, empties the name stack and resets the scanner.
-void analysis_begin(FILE* stream);
+// Starts the analysis of one source read from `stream` from where it stands
+// as Ada `revision`: points the scanner at it, drops what it read ahead,
+// empties the name stack and resets the scanner to the revision.
+void analysis_begin(FILE* stream, AdaRevision revision);
 
 // Parses the whole of scanner_input into the unit list, with the grammar of
-// ada_revision, and returns 0 once the source is
-// accepted. A syntax error, or a nesting too deep for the parse stack, ends
-// the process with status 7 instead. Call it after analysis_begin.
-int parse_compilation();
+// the revision analysis_begin was given. A refused source keeps the units
+// made before the refusal; call analysis_abandon before the next source.
+ParseResult parse_compilation();
 
-// Clears what a parse cut short by an intercepted end of the process left
-// behind, so that the next source starts clean: the rest of the source in
-// the scanner, the open name-stack entries, the pending with clauses and the
-// parse's strings. The units made before the cut stay, as after an accepted
-// parse, for the caller to read and free. Call it while the stream is open.
+// As parse_compilation, with `parse` for the generated parser: for tests
+// that run a traced twin of a grammar.
+ParseResult parse_compilation_with(int (*parse)());
+
+// Clears what a parse cut short left behind, by a refusal or an intercepted
+// end of the process, so that the next source starts clean: what the
+// scanner read ahead, the open name-stack entries, the pending with clauses
+// and the parse's strings. The units made before the cut stay, as after an
+// accepted parse, for the caller to read and free.
 void analysis_abandon();
 
 #endif

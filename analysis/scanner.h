@@ -45,16 +45,17 @@ inline int next_parser_token_stored_text(SemanticValue& value) {
   return token;
 }
 
-// Puts the scanner at line 1, column 1, in its normal mode, for a new source
-// read as Ada ada_revision (analysis/parser.h): from 2005 on, the revision's
-// reserved words, bytes from 0x80 up as identifier letters, character
-// literals of one UTF-8 character, a byte-order mark at the start, and the
-// delimiters [ ] @.
-void scanner_reset();
+// Puts the scanner at line 1, column 1, offset 0, in its normal mode, for a
+// new source read from wherever scanner_input stands, as Ada `revision`:
+// from 2005 on, the revision's reserved words, bytes from 0x80 up as
+// identifier letters, character literals of one UTF-8 character, a
+// byte-order mark at the start, and the delimiters [ ] @.
+void scanner_reset(AdaRevision revision);
 
 // Drops what the scanner has read ahead, so that its next token comes from
-// wherever scanner_input stands now: after a look at a source's head, once
-// the stream is back at its start, from where offsets count again.
+// wherever scanner_input stands now, from where offsets count again: after
+// a look at a source's head, once the stream is back at its start, or
+// after a parse cut short.
 void scanner_discard_input();
 
 #endif

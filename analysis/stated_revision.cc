@@ -33,8 +33,8 @@ int next_token_text_dropped(std::optional<AdaRevision>* name = nullptr) {
 
 }  // namespace
 
-std::optional<AdaRevision> stated_revision(FILE* stream) {
-  analysis_begin(stream);
+std::optional<AdaRevision> stated_revision(FILE* stream, AdaRevision revision) {
+  analysis_begin(stream, revision);
   std::optional<AdaRevision> stated;
   while (next_token_text_dropped() == ada_token::TOKEN_PRAGMA) {
     std::optional<AdaRevision> named;

@@ -11,8 +11,8 @@
 // Ada_95, Ada_05, Ada_2005, Ada_12, Ada_2012 and Ada_2022 (any letter case)
 // among them, each without argument (with one, it names the one entity it
 // applies to); std::nullopt when none does. Reads only those pragmas, scanned
-// as Ada ada_revision, and the token after them; then puts `stream` back at
+// as Ada `revision`, and the token after them; then puts `stream` back at
 // its start and the scanner before it, ready for analysis_begin.
-std::optional<AdaRevision> stated_revision(FILE* stream);
+std::optional<AdaRevision> stated_revision(FILE* stream, AdaRevision revision);
 
 #endif

@@ -28,9 +28,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   current_source_name = argv[1];
-  ada_revision = static_cast<AdaRevision>(revision);
-  analysis_begin(stream);
-  const int status = parse_compilation();
+  analysis_begin(stream, static_cast<AdaRevision>(revision));
+  const int status = parse_compilation().refusal.kind == RefusalKind::none ? 0 : 1;
   std::fclose(stream);
   units_free_all();
   return status;

@@ -19,7 +19,7 @@ namespace {
 // The scanner reading `text` from its start, as for a new source.
 FILE* scan_from(std::string& text) {
   FILE* stream = fmemopen(text.data(), text.size(), "r");
-  analysis_begin(stream);
+  analysis_begin(stream, ADA_95);
   return stream;
 }
 
@@ -44,7 +44,7 @@ void BM_ParseAdaText(benchmark::State& state) {
       state.SkipWithError("fmemopen failed");
       break;
     }
-    if (parse_compilation() != 0) {
+    if (parse_compilation().refusal.kind != RefusalKind::none) {
       state.SkipWithError("the text does not parse");
       break;
     }

@@ -18,6 +18,6 @@ int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);
   setup_translations();
   read_naming_environment("MIRELCHOP");
-  read_revision_environment("MIRELCHOP_ADA");
+  read_revision_environment(revision_variable);
   return 0;
 }

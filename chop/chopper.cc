@@ -10,7 +10,6 @@
 #include <cstring>
 
 #include "analysis/ac_tree.h"
-#include "analysis/parser.h"
 #include "chop/copy_reader.h"
 #include "chop/file_io.h"
 #include "chop/identity_set.h"
@@ -180,8 +179,8 @@ constexpr std::size_t byte_order_mark_size = sizeof byte_order_mark - 1;
 
 // Whether the copy opens with a byte-order mark that the scanner read as
 // one: the mark is then the whole source's, and each unit file repeats it.
-bool opens_with_byte_order_mark(CopyReader& reader) {
-  return ada_revision != ADA_95 && copy_reader_fill(reader) && reader.end - reader.start >= byte_order_mark_size &&
+bool opens_with_byte_order_mark(CopyReader& reader, AdaRevision revision) {
+  return revision != ADA_95 && copy_reader_fill(reader) && reader.end - reader.start >= byte_order_mark_size &&
          std::memcmp(reader.block + reader.start, byte_order_mark, byte_order_mark_size) == 0;
 }
 
@@ -332,7 +331,8 @@ void announce_unit_file(const char* path) {
 
 }  // namespace
 
-int chop_file(const char* source_word, const SourceStamp& parsed, const Unit* first_unit) {
+int chop_file(const ChopSource& source, const Unit* first_unit) {
+  const char* source_word = source.word;
   if (!list_only) std::printf("From %s\n", source_word);
   refuse_log_at_unit_files(first_unit);
   install_interrupt_cleanup();
@@ -341,14 +341,14 @@ int chop_file(const char* source_word, const SourceStamp& parsed, const Unit* fi
   chop.first_unit = first_unit;
   chop.unit_fd = -1;
   chop.reader.fd = -1;
-  copy_source_to_temp(source_word, parsed, chop.copy);
+  copy_source_to_temp(source_word, source.fd, source.parsed, chop.copy);
   active_chop = &chop;
   set_exit_cleanup(release_active_chop);
   if (!copy_reader_open(chop.reader, chop.copy.name))
     fail(7, translate("Error", "Error : can't open file \"%1\" for chopping.\n", "%1 is a file name")
                 .arg(local_text(source_word)));
   chop.offset = 0;
-  chop.byte_order_mark = opens_with_byte_order_mark(chop.reader);
+  chop.byte_order_mark = opens_with_byte_order_mark(chop.reader, source.revision);
   if (!no_overwrite) identity_set_reserve(chop.written, units_in(first_unit));
 
   int count = 0;

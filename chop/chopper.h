@@ -1,21 +1,31 @@
 #ifndef MIRELCHOP_CHOP_CHOPPER_H
 #define MIRELCHOP_CHOP_CHOPPER_H
 
+#include "analysis/ada_revision.h"
 #include "chop/source_stamp.h"
 
 struct Unit;
 
+// A parsed source, as the chop takes it.
+struct ChopSource {
+  const char* word;      // the command-line word, for messages and the listing
+  int fd;                // the source as opened for its parse; read again from its start
+  SourceStamp parsed;    // what it was when its parse began (see chop/source_stamp.h)
+  AdaRevision revision;  // what it was read as
+};
+
 // Writes one file per unit of the list starting at `first_unit` (null for
-// none), cut line by line from a temporary copy of the source
-// `source_word`, which must still be the file `parsed` stamps (see
-// chop/source_stamp.h), and returns how many unit files were written. Each file
-// gets the text from where the previous one's ended through the newline of
-// its unit's end line, or up to the next unit's first token when that is
-// on the end line; text before the first unit goes with the first, text
-// after the last with the last. Reads the run settings for naming,
+// none), cut by the units' byte offsets from a temporary copy of `source`,
+// which must still be the file its stamp describes, and returns how many
+// unit files were written. Each file gets the text from where the previous
+// one's ended through its unit's final semicolon and on through the newline
+// of that line, or up to the next unit's text when that begins first, on
+// that line; text before the first unit goes with the first, text after
+// the last with the last. A source read as a later revision that opens
+// with a byte-order mark has every unit file open with it. Reads the run settings for naming,
 // placement, the overwrite rule, the listing and the log. Ends the process
 // itself on every error (status 5, 7 or 9) and otherwise returns only when
 // all units were written and the temporary copy is gone.
-int chop_file(const char* source_word, const SourceStamp& parsed, const Unit* first_unit);
+int chop_file(const ChopSource& source, const Unit* first_unit);
 
 #endif

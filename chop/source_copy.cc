@@ -25,11 +25,9 @@ int unlink_copy(const TemporaryCopy& copy) {
   return result;
 }
 
-// Ends a copy that cannot be completed: both files closed, the partial copy
-// removed so that nothing is left in the user's directory, then `message`.
-[[noreturn]] void abandon_copy(const TemporaryCopy& copy, int source, int temporary,
-                               const QString& message) {
-  close(source);
+// Ends a copy that cannot be completed: the copy closed and removed, so
+// that nothing is left in the user's directory, then `message`.
+[[noreturn]] void abandon_copy(const TemporaryCopy& copy, int temporary, const QString& message) {
   close(temporary);
   unlink_copy(copy);
   fail(7, message);
@@ -37,13 +35,7 @@ int unlink_copy(const TemporaryCopy& copy) {
 
 }  // namespace
 
-void copy_source_to_temp(const char* source_word, const SourceStamp& parsed, TemporaryCopy& copy) {
-  // Not blocking: a source that became a named pipe after the parse must not
-  // hang the run; its copy comes out short and the chopper says so.
-  const int source = open(source_word, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (source < 0)
-    fail(7, translate("Error", "Error: can't open source file \"%1\"\n", "%1 is a file name")
-                .arg(local_text(source_word)));
+void copy_source_to_temp(const char* source_word, int source, const SourceStamp& parsed, TemporaryCopy& copy) {
   struct stat status = {};
   fstat(source, &status);
   copy.source_device = status.st_dev;
@@ -55,14 +47,18 @@ void copy_source_to_temp(const char* source_word, const SourceStamp& parsed, Tem
   if (temporary >= 0) interrupt_track_copy(copy.name);
   interrupt_resume();
   if (temporary < 0) {
-    close(source);
     // mkstemp leaves the name undefined when it fails; report the pattern.
     fail(7, translate("Error", "Error: can't open temporary file \"%1\"\n", "%1 is a file name")
                 .arg(local_text(temporary_pattern)));
   }
 
-  // The kernel copies most sources whole; the blocks below take what it
-  // leaves, and tell a read error from a write error.
+  // The kernel copies most sources whole, from the start whatever the parse
+  // read; the blocks below take what it leaves, and tell a read error from a
+  // write error.
+  if (lseek(source, 0, SEEK_SET) != 0)
+    abandon_copy(copy, temporary,
+                 translate("Error", "Error: can't read source file \"%1\"\n", "%1 is a file name")
+                     .arg(local_text(source_word)));
   copy_file_data(source, temporary);
   char buffer[copy_block_size];
   for (;;) {
@@ -70,21 +66,20 @@ void copy_source_to_temp(const char* source_word, const SourceStamp& parsed, Tem
     // A failed read must not pass for the end of the source: the copy, and
     // every unit file cut from it, would silently lose the rest.
     if (count < 0)
-      abandon_copy(copy, source, temporary,
+      abandon_copy(copy, temporary,
                    translate("Error", "Error: can't read source file \"%1\"\n", "%1 is a file name")
                        .arg(local_text(source_word)));
     if (count > 0 && !write_block(temporary, buffer, static_cast<std::size_t>(count)))
-      abandon_copy(copy, source, temporary, translate("Error", "Error: writing temporary file.\n"));
+      abandon_copy(copy, temporary, translate("Error", "Error: writing temporary file.\n"));
     if (static_cast<std::size_t>(count) < sizeof buffer) break;
   }
   // Written or replaced since the parse began: the cuts it found belong to other text.
   if (fstat(source, &status) != 0 || !same_stamp(source_stamp(status), parsed))
-    abandon_copy(copy, source, temporary,
+    abandon_copy(copy, temporary,
                  translate("Error", "Error: \"%1\" changed while it was being chopped, no unit file is written "
                                     "from it.\n",
                            "%1 is a file name")
                      .arg(local_text(source_word)));
-  close(source);
   // Some file systems report a failed write only when the file is closed.
   if (close(temporary) != 0) {
     unlink_copy(copy);

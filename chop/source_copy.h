@@ -18,15 +18,16 @@ struct TemporaryCopy {
   ino_t source_inode;
 };
 
-// Copies the file `source_word` into a new file of the working directory,
-// created exclusively so that no existing file is ever taken over, and
-// fills `copy`. Returns only when the copy is complete and both files are
-// closed, and the source, once copied, is still the file `parsed` stamps,
-// unchanged; on any failure, a changed source included, prints the error,
-// removes a partial copy and ends the process with status 7. From its
+// Copies the whole of the open source `source`, named `source_word` in
+// messages, into a new file of the working directory, created exclusively
+// so that no existing file is ever taken over, and fills `copy`. Returns
+// only when the copy is complete and closed, and the source, once copied,
+// is still the file `parsed` stamps, unchanged; the source stays open. On
+// any failure, a changed source included, prints the error, removes a
+// partial copy and ends the process with status 7. From its
 // creation until its removal, a signal that ends the process removes it
 // (see chop/interrupt_cleanup.h).
-void copy_source_to_temp(const char* source_word, const SourceStamp& parsed, TemporaryCopy& copy);
+void copy_source_to_temp(const char* source_word, int source, const SourceStamp& parsed, TemporaryCopy& copy);
 
 // Deletes the temporary copy, which a signal then no longer removes (see
 // chop/interrupt_cleanup.h). When it cannot be deleted, prints the error

@@ -21,9 +21,9 @@ int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     setup_translations();
     read_naming_environment("MIRELCHOP");
-    read_revision_environment("MIRELCHOP_ADA");
+    const AdaRevision revision = read_revision_environment(revision_variable);
     const std::vector<const char*> sources = parse_command_line(argc, argv);
-    end_after_standard_output(run_sources(sources));
+    end_after_standard_output(run_sources(sources, revision));
   } catch (const std::bad_alloc&) {
     // Qt's own containers throw when the heap is exhausted.
     memory_exhausted(failed_request_size());

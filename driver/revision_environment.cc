@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "analysis/parser.h"
 #include "driver/messages.h"
 
 namespace {
@@ -23,15 +22,11 @@ const RevisionName revision_names[] = {
 
 }  // namespace
 
-void read_revision_environment(const char* variable) {
+AdaRevision read_revision_environment(const char* variable) {
   const char* value = std::getenv(variable);
-  if (value == nullptr) return;
-  for (const RevisionName& entry : revision_names) {
-    if (std::strcmp(value, entry.name) == 0) {
-      ada_revision = entry.revision;
-      return;
-    }
-  }
+  if (value == nullptr) return ADA_95;
+  for (const RevisionName& entry : revision_names)
+    if (std::strcmp(value, entry.name) == 0) return entry.revision;
   fail(7, translate("Error", "Error : unknown Ada revision (%1) in %2, use 95, 2005, 2012 or 2022\n",
                     "%1 is the value given, %2 the environment variable's name")
               .arg(local_text(value), QString::fromLatin1(variable)));

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
+#include <optional>
 
 #include "analysis/ac_tree.h"
 #include "analysis/parser.h"
@@ -19,7 +20,7 @@
 #include "driver/messages.h"
 #include "driver/name_folding.h"
 #include "driver/naming.h"
-#include "driver/revision_environment.h"
+#include "driver/parse_report.h"
 #include "driver/run_settings.h"
 #include "driver/utf8_validity.h"
 
@@ -44,9 +45,10 @@ bool lock_source(int fd, const char* path) {
 
 // Opens `path` for reading, locked (see lock_source) until the stream is
 // closed, and stamps it (see chop/source_stamp.h); null when it cannot be
-// opened or is not a regular file. A source is read twice, once by the
-// parse and once for the copy that is cut, which only a regular file
-// allows: a pipe would give the copy nothing, a device need never end.
+// opened or is not a regular file. A source is read twice through this one
+// descriptor, once by the parse and once for the copy that is cut, which
+// only a regular file allows: a pipe would give the copy nothing, a device
+// need never end.
 // Opened without blocking, so that a named pipe without a writer is refused
 // rather than waited for.
 FILE* open_source(const char* path, SourceStamp& stamp) {
@@ -70,26 +72,10 @@ FILE* open_source(const char* path, SourceStamp& stamp) {
   return nullptr;
 }
 
-// Gives ada_revision back the value it had when made, however the run ends:
-// a test that intercepts the end of the process finds it as it set it.
-class RevisionRestorer {
- public:
-  RevisionRestorer() : run_revision_(ada_revision) {}
-  ~RevisionRestorer() { ada_revision = run_revision_; }
-  RevisionRestorer(const RevisionRestorer&) = delete;
-  RevisionRestorer& operator=(const RevisionRestorer&) = delete;
-  // The revision in force when the run began.
-  AdaRevision run_revision() const { return run_revision_; }
-
- private:
-  AdaRevision run_revision_;
-};
-
 }  // namespace
 
-int run_sources(const std::vector<const char*>& sources) {
+int run_sources(const std::vector<const char*>& sources, AdaRevision run_revision) {
   long long run_total = 0;
-  const RevisionRestorer restorer;
   // Only a run that may replace files can replace a source before it is read.
   if (!no_overwrite) protected_sources_record(sources);
   studio_log_refuse_sources(sources);
@@ -104,13 +90,18 @@ int run_sources(const std::vector<const char*>& sources) {
                                 .arg(local_text(source)));
       return 7;
     }
-    // Each source starts from the run's revision, and may state its own.
-    ada_revision = restorer.run_revision();
-    ada_revision = stated_revision(stream).value_or(ada_revision);
-    analysis_begin(stream);
-    parse_compilation();
+    // Each source is read as the run's revision unless it states its own.
+    const std::optional<AdaRevision> stated = stated_revision(stream, run_revision);
+    const AdaRevision revision = stated.value_or(run_revision);
+    analysis_begin(stream, revision);
+    const ParseResult parse = parse_compilation();
+    report_library_operators(parse.operator_lines);
+    if (parse.refusal.kind != RefusalKind::none) {
+      analysis_abandon();
+      report_refusal(parse.refusal, stream, revision, stated.has_value());
+    }
     settle_name_folding(fileno(stream), units_first());
-    run_total += chop_file(source, stamp, units_first());
+    run_total += chop_file({source, fileno(stream), stamp, revision}, units_first());
     units_free_all();
     // The unit files are written: another run may have the source.
     std::fclose(stream);

@@ -147,7 +147,7 @@ struct WrittenFile {
 // the files: together they make up the source, each after the first
 // opening with the source's byte-order mark when it has one. Returns the
 // files written, for check_unit_files.
-std::vector<WrittenFile> check_chop(std::string_view source, const Convention& convention) {
+std::vector<WrittenFile> check_chop(std::string_view source, AdaRevision revision, const Convention& convention) {
   naming_convention = convention.naming;
   output_directory = convention.directory;
   const std::vector<UnitRecord> records = unit_records();
@@ -168,20 +168,23 @@ std::vector<WrittenFile> check_chop(std::string_view source, const Convention& c
 
   int status = -1;
   int count = -1;
+  SourceStamp stamp = {};
+  source_stamp_at(source_name, stamp);
+  const int fd = open(source_name, O_RDONLY | O_CLOEXEC);
+  fuzz_check(fd >= 0, "cannot open the source");
   try {
-    SourceStamp stamp = {};
-    source_stamp_at(source_name, stamp);
-    count = chop_file(source_name, stamp, units_first());
+    count = chop_file({source_name, fd, stamp, revision}, units_first());
   } catch (const ProcessExit& ended) {
     status = ended.status;
   }
+  close(fd);
   fuzz_check(status == expected_status, "chop ended otherwise than its unit names call for");
   fuzz_check(status >= 0 || count == static_cast<int>(names.size()), "chop counted other than its units");
   fuzz_check(names_in(".") == std::set<std::string>({source_name, "gnat", "vesk"}), "chop left a stray file");
   fuzz_check(names_in(convention.directory) == std::set<std::string>(names.begin(), names.begin() + written),
              "unit files differ from the units written");
 
-  const std::string_view mark = ada_revision != ADA_95 && source.starts_with(byte_order_mark) ? byte_order_mark : "";
+  const std::string_view mark = revision != ADA_95 && source.starts_with(byte_order_mark) ? byte_order_mark : "";
   std::vector<WrittenFile> files;
   std::string joined;
   for (std::size_t i = 0; i < written; ++i) {
@@ -255,7 +258,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     check_unit_list(source, source_name, revision);
     std::vector<WrittenFile> files;
     for (const Convention& convention : conventions) {
-      const std::vector<WrittenFile> written = check_chop(source, convention);
+      const std::vector<WrittenFile> written = check_chop(source, revision, convention);
       files.insert(files.end(), written.begin(), written.end());
     }
     units_free_all();

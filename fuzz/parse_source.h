@@ -12,10 +12,9 @@
 AdaRevision later_revision(std::size_t size);
 
 // Parses the source in `stream` from its start as Ada `revision`, as the run
-// loop does. A syntax error or a parse stack too deep (the parse ending the
-// process with status 7) is an ordinary outcome: the parse is abandoned, its
-// units are freed and the result is false. Any other way out of the parse is
-// a finding.
+// loop does. A refusal (a syntax error or a parse stack too deep) is an
+// ordinary outcome: the parse is abandoned, its units are freed and the
+// result is false. A parse that ends the process is a finding.
 bool parse_source(FILE* stream, AdaRevision revision);
 
 #endif

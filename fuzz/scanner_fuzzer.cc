@@ -78,8 +78,7 @@ void scan_source(std::string_view source, const std::vector<std::size_t>& line_s
   const bool columns_are_offsets = source.find('\r') == std::string_view::npos;
   FILE* stream = fmemopen(const_cast<char*>(source.data()), source.size(), "r");
   fuzz_check(stream != nullptr, "fmemopen");
-  ada_revision = revision;
-  analysis_begin(stream);
+  analysis_begin(stream, revision);
   int32_t previous_line = 0;
   int32_t previous_column = 0;
   try {
@@ -92,9 +91,9 @@ void scan_source(std::string_view source, const std::vector<std::size_t>& line_s
       fuzz_check(static_cast<std::size_t>(value.line) <= line_starts.size(), "token past the last line");
       previous_line = value.line;
       previous_column = value.column;
-      if (columns_are_offsets)
-        check_token_text(source, line_starts[value.line - 1] + value.column - 1, token,
-                         token_has_text(token) ? value.text : nullptr);
+      fuzz_check(!columns_are_offsets || value.offset == line_starts[value.line - 1] + value.column - 1,
+                 "token offset and position disagree");
+      check_token_text(source, value.offset, token, token_has_text(token) ? value.text : nullptr);
       if (token_has_text(token)) ac_free(value.text);
     }
   } catch (const ProcessExit&) {

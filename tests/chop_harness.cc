@@ -1,5 +1,6 @@
 #include "tests/chop_harness.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,8 +45,11 @@ const Unit* build_units(const std::vector<UnitSpec>& specs, const std::string& s
   return units_first();
 }
 
-ChopOutcome run_chop(const char* source_word, const Unit* first_unit, const SourceStamp* parsed) {
+ChopOutcome run_chop(const char* source_word, const Unit* first_unit, const SourceStamp* parsed,
+                     AdaRevision revision) {
   ChopOutcome outcome = {-1, 0, "", ""};
+  const int fd = open(source_word, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  EXPECT_GE(fd, 0) << "cannot open " << source_word;
   StreamCapture out(stdout);
   StreamCapture err(stderr);
   {
@@ -57,11 +61,12 @@ ChopOutcome run_chop(const char* source_word, const Unit* first_unit, const Sour
         stamp = *parsed;
       else
         source_stamp_at(source_word, stamp);
-      outcome.count = chop_file(source_word, stamp, first_unit);
+      outcome.count = chop_file({source_word, fd, stamp, revision}, first_unit);
     } catch (const ProcessExit& exit) {
       outcome.status = exit.status;
     }
   }
+  close(fd);
   outcome.out = out.text();
   outcome.err = err.text();
   return outcome;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/ac_tree.h"
+#include "analysis/ada_revision.h"
 #include "chop/source_stamp.h"
 #include "tests/cli_harness.h"
 
@@ -37,9 +38,12 @@ struct ChopOutcome {
   std::string err;  // standard error, bytes
 };
 
-// Calls chop_file with both standard streams captured and process ends
-// trapped, the source stamped as `parsed`, or when null as it is now.
-ChopOutcome run_chop(const char* source_word, const Unit* first_unit, const SourceStamp* parsed = nullptr);
+// Opens the source `source_word` as the run loop does, for reading, then
+// calls chop_file on it, read as Ada `revision`, with both standard streams
+// captured and process ends trapped, the source stamped as `parsed`, or
+// when null as it is now.
+ChopOutcome run_chop(const char* source_word, const Unit* first_unit, const SourceStamp* parsed = nullptr,
+                     AdaRevision revision = ADA_95);
 
 // Runs `body` in a forked child, so it may change limits, signals or mounts,
 // and returns the text it returned. Process ends inside `body` must be

@@ -220,15 +220,18 @@ const CommandLineCase command_line_cases[] = {
      "Fehler: unbekannte Ada-Revision () in MIRELCHOP_ADA, erlaubt sind 95, 2005, 2012 oder 2022\n", 7, no_unit},
     {"LaterRevisionNote", {"spec.ada", "aspect.ada"}, {}, "From spec.ada\nWritting p.ads\n",
      "aspect.ada:1:11: Syntax error while analysing, can't continue.\n"
-     "Note: \"aspect.ada\" reads as Ada 2022; set MIRELCHOP_ADA=2022 to chop it so.\n",
+     "Note: \"aspect.ada\" reads as Ada 2022, which allows what stands at 1:11; set MIRELCHOP_ADA=2022 to chop it "
+     "so.\n",
      7, {{"a.ads", std::nullopt}}},
     {"LaterRevisionNoteInFrench", {"aspect.ada"}, french, "",
      "aspect.ada:1:11: erreur de syntaxe pendant l'analyse, arrêt.\n"
-     "Note : \"aspect.ada\" se lit comme de l'Ada 2022 ; définissez MIRELCHOP_ADA=2022 pour le découper ainsi.\n",
+     "Note : \"aspect.ada\" se lit comme de l'Ada 2022, qui admet ce qui se trouve en 1:11 ; définissez "
+     "MIRELCHOP_ADA=2022 pour le découper ainsi.\n",
      7, {{"a.ads", std::nullopt}}},
     {"LaterRevisionNoteInGerman", {"aspect.ada"}, {{"LANG", "de_DE.UTF-8"}}, "",
      "aspect.ada:1:11: Syntaxfehler bei der Analyse, Abbruch.\n"
-     "Hinweis: \"aspect.ada\" lässt sich als Ada 2022 lesen; mit MIRELCHOP_ADA=2022 wird es so zerlegt.\n",
+     "Hinweis: \"aspect.ada\" lässt sich als Ada 2022 lesen, das zulässt, was bei 1:11 steht; mit "
+     "MIRELCHOP_ADA=2022 wird es so zerlegt.\n",
      7, {{"a.ads", std::nullopt}}},
     {"AspectChopsInAda2012", {"aspect.ada"}, {{"MIRELCHOP_ADA", "2012"}},
      "From aspect.ada\nWritting a.ads\nChopped 1 files.\n", "", 0, {{"a.ads", "package A with Pure is end A;\n"}}},

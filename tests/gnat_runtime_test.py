@@ -66,9 +66,12 @@ REVISION_PRAGMA = re.compile(rb"pragma\s+(?:ada_83|ada_95|ada_05|ada_2005|ada_12
 SYNTAX_ERROR = ": Syntax error while analysing, can't continue."
 
 
-def later_revision_note(source):
-    """The note after the syntax error of an Ada 95 reading of `source`, which reads as Ada 2022."""
-    return f'Note: "{source}" reads as Ada 2022; set MIRELCHOP_ADA=2022 to chop it so.'
+def later_revision_note(source, error):
+    """The note after the syntax error `error` of an Ada 95 reading of `source`, which reads as Ada 2022
+    past the error's line and column."""
+    position = error[len(source) + 1:].split(": ", 1)[0]
+    return (f'Note: "{source}" reads as Ada 2022, which allows what stands at {position}; '
+            f'set MIRELCHOP_ADA=2022 to chop it so.')
 
 
 def states_revision(text):
@@ -137,7 +140,7 @@ def main():
                 continue
             refusal = fault.removeprefix("status 7: ").split("\n") if fault.startswith("status 7: ") else []
             if stated or len(refusal) != 2 or not refusal[0].endswith(SYNTAX_ERROR) or \
-                    refusal[1] != later_revision_note(source):
+                    refusal[1] != later_revision_note(source, refusal[0]):
                 faults.append(f"{name} as Ada 95: {fault}")
             elif compiler_accepts_as_ada95(source, compiler_scratch) != (name in LATER_THAN_COMPILER_SAYS):
                 faults.append(f"{name} as Ada 95: {fault}, but gcc -gnats -gnat95 "

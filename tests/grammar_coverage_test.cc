@@ -29,13 +29,16 @@ namespace {
 // parse_compilation, with the traced parser `parse` and its trace switch
 // `debug` switched on.
 template <int (*parse)(), int* debug>
-int traced_compilation() {
-  parse_state_reset();
+int traced_run() {
   *debug = 1;
   const int result = parse();
   *debug = 0;
-  parse_strings_release();
   return result;
+}
+
+template <int (*parse)(), int* debug>
+ParseResult traced_compilation() {
+  return parse_compilation_with(traced_run<parse, debug>);
 }
 
 // A grammar, its traced parser, the revision its corpus is read as and the
@@ -43,7 +46,7 @@ int traced_compilation() {
 struct GrammarRow {
   const char* name;
   int production_count;
-  int (*traced_compilation)();
+  ParseResult (*traced_compilation)();
   AdaRevision revision;
   std::vector<std::string> corpus_directories;
 };

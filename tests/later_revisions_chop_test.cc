@@ -95,7 +95,8 @@ const RevisionChopRow revision_chop_rows[] = {
      {},
      7,
      "source.txt:1:11: Syntax error while analysing, can't continue.\n"
-     "Note: \"source.txt\" reads as Ada 2022; set MIRELCHOP_ADA=2022 to chop it so.\n"},
+     "Note: \"source.txt\" reads as Ada 2022, which allows what stands at 1:11; set MIRELCHOP_ADA=2022 to chop it "
+     "so.\n"},
     {"LaterSyntaxWithoutARevisionHasANote",
      std::nullopt,
      "with Ada.Text_IO;\nprocedure Modern is\n   X : Integer := (if True then 1 else 2);\n"
@@ -103,7 +104,8 @@ const RevisionChopRow revision_chop_rows[] = {
      {},
      7,
      "source.txt:3:20: Syntax error while analysing, can't continue.\n"
-     "Note: \"source.txt\" reads as Ada 2022; set MIRELCHOP_ADA=2022 to chop it so.\n"},
+     "Note: \"source.txt\" reads as Ada 2022, which allows what stands at 3:20; set MIRELCHOP_ADA=2022 to chop it "
+     "so.\n"},
     {"AnErrorOfEveryRevisionHasNoNote",
      std::nullopt,
      "package P with Pure is\n   X := 1;\nend P;\n",

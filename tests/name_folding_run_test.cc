@@ -115,12 +115,7 @@ const FoldingRunCase folding_run_cases[] = {
 
 class FoldingRunTest : public ChopDirTest, public ::testing::WithParamInterface<FoldingRunCase> {
  protected:
-  void SetUp() override {
-    ChopDirTest::SetUp();
-    ada_revision = ADA_2005;
-  }
   void TearDown() override {
-    ada_revision = ADA_95;
     current_source_utf8 = false;
     ChopDirTest::TearDown();
   }
@@ -139,7 +134,7 @@ TEST_P(FoldingRunTest, UnitFilesNamedByEachSourcesEncoding) {
     StreamCapture out(stdout);
     StreamCapture err(stderr);
     try {
-      status = run_sources(words);
+      status = run_sources(words, ADA_2005);
     } catch (const ProcessExit& exit) {
       status = exit.status;
     }

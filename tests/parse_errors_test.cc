@@ -12,10 +12,18 @@
 
 namespace {
 
-// The note that follows the syntax error of an Ada 95 reading of `name`
-// when the source reads as Ada 2022.
-std::string later_revision_note(const std::string& name) {
-  return "Note: \"" + name + "\" reads as Ada 2022; set MIRELCHOP_ADA=2022 to chop it so.\n";
+// The note that follows the syntax error at `position` of an Ada 95 reading
+// of `name` when the source reads as Ada 2022.
+std::string later_revision_note(const std::string& name, const std::string& position) {
+  return "Note: \"" + name + "\" reads as Ada 2022, which allows what stands at " + position +
+         "; set MIRELCHOP_ADA=2022 to chop it so.\n";
+}
+
+// The note when an Ada 95 reading of `name` fills its parse stack at
+// `position`, and Ada 2022's deeper stack holds the source.
+std::string nesting_note(const std::string& name, const std::string& position) {
+  return "Note: \"" + name + "\" is nested too deeply at " + position +
+         " for an Ada 95 reading; set MIRELCHOP_ADA=2022 to chop it with a deeper parse stack.\n";
 }
 
 // A source, the name it is parsed under, and how the parse must end.
@@ -39,14 +47,19 @@ const ErrorRow error_rows[] = {
     // Both read as Ada 2022, which the note after the error says.
     {"use clause before the first with clause",
      "use Ada.Text_IO;\nwith Ada.Text_IO;\nprocedure P is begin null; end P;\n", "x.ada",
-     "x.ada:1:1: Syntax error while analysing, can't continue.\n" + later_revision_note("x.ada"), 0},
+     "x.ada:1:1: Syntax error while analysing, can't continue.\n" + later_revision_note("x.ada", "1:1"), 0},
     {"limited with",
      "with A;\n  limited with B;\npackage P is end P;\n", "x.ada",
-     "x.ada:2:3: Syntax error while analysing, can't continue.\n" + later_revision_note("x.ada"), 0},
+     "x.ada:2:3: Syntax error while analysing, can't continue.\n" + later_revision_note("x.ada", "2:3"), 0},
     // The units made before the error stay as they were after Ada 2022's reading.
     {"aspect after a complete unit",
      "package Q is end Q;\npackage P with Pure is end P;\n", "src/p.ada",
-     "src/p.ada:2:11: Syntax error while analysing, can't continue.\n" + later_revision_note("src/p.ada"), 1},
+     "src/p.ada:2:11: Syntax error while analysing, can't continue.\n" + later_revision_note("src/p.ada", "2:11"), 1},
+    // The second reading, as Ada 2022, reports nothing of its own.
+    {"operator function before an aspect",
+     "function \"+\" (L, R : T) return T is begin return L; end \"+\";\npackage P with Pure is end P;\n", "x.ada",
+     "Error x.ada:1: operator not allowed at library level\n"
+     "x.ada:2:11: Syntax error while analysing, can't continue.\n" + later_revision_note("x.ada", "2:11"), 0},
     // As Ada 2022 it has a syntax error too.
     {"aspect and an error that every revision has",
      "package P with Pure is\n   X := 1;\nend P;\n", "x.ada",
@@ -85,7 +98,7 @@ const ErrorRow error_rows[] = {
     // The stack overflows with the first closing parenthesis as lookahead;
     // the later revisions' deeper stack holds them.
     {"387 pairs of parentheses overflow it", nested_parentheses(387), "x.ada",
-     "x.ada:2:407: Syntax error while analysing, can't continue.\n" + later_revision_note("x.ada"), 0},
+     "x.ada:2:407: Syntax error while analysing, can't continue.\n" + nesting_note("x.ada", "2:407"), 0},
     // The later revisions' stack holds 10,000 entries.
     {"387 pairs of parentheses in Ada 2022", nested_parentheses(387), "x.ada", "", 1, ADA_2022},
     {"9988 pairs of parentheses fill the later revisions' parse stack", nested_parentheses(9988), "x.ada", "", 1,

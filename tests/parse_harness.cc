@@ -5,28 +5,40 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
-#include <utility>
 
 #include "analysis/ac_tree.h"
 #include "analysis/parser.h"
 #include "driver/exit_trap.h"
+#include "driver/parse_report.h"
 #include "driver/run_settings.h"
 #include "tests/stream_capture.h"
 
-ParseOutcome parse_text(const std::string& source, int (*parse)(), const char* name, AdaRevision revision) {
+ParseOutcome parse_text(const std::string& source, ParseResult (*parse)(), const char* name, AdaRevision revision) {
   FILE* stream = std::tmpfile();
   std::fwrite(source.data(), 1, source.size(), stream);
   std::rewind(stream);
   current_source_name = name;
-  const AdaRevision run_revision = std::exchange(ada_revision, revision);
-  analysis_begin(stream);
+  analysis_begin(stream, revision);
 
   ParseOutcome outcome;
   {
     ExitTrap trap;
     StreamCapture err(stderr);
     try {
-      parse();
+      const ParseResult result = parse();
+      for (const Unit* unit = units_first(); unit != nullptr; unit = unit->next) {
+        ParsedUnit copy{unit->kind,      unit->full_name,  unit->simple_name, unit->properties,
+                        unit->end_line, unit->end_column, {},                std::nullopt};
+        for (const NameItem* item = unit->context; item != nullptr; item = item->next)
+          copy.context.push_back(item->name);
+        if (unit->renaming_target != nullptr) copy.renaming_target = unit->renaming_target;
+        outcome.units.push_back(copy);
+      }
+      report_library_operators(result.operator_lines);
+      if (result.refusal.kind != RefusalKind::none) {
+        analysis_abandon();
+        report_refusal(result.refusal, stream, revision, false);
+      }
     } catch (const ProcessExit& exit) {
       outcome.exit_status = exit.status;
       // The run would end here; the next source must start clean.
@@ -35,15 +47,6 @@ ParseOutcome parse_text(const std::string& source, int (*parse)(), const char* n
     outcome.err = err.text();
   }
   std::fclose(stream);
-  ada_revision = run_revision;
-
-  for (const Unit* unit = units_first(); unit != nullptr; unit = unit->next) {
-    ParsedUnit copy{unit->kind,      unit->full_name,  unit->simple_name, unit->properties,
-                    unit->end_line, unit->end_column, {},                std::nullopt};
-    for (const NameItem* item = unit->context; item != nullptr; item = item->next) copy.context.push_back(item->name);
-    if (unit->renaming_target != nullptr) copy.renaming_target = unit->renaming_target;
-    outcome.units.push_back(copy);
-  }
   units_free_all();
   return outcome;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/ada_revision.h"
+#include "analysis/parser.h"
 
 // A unit of the unit list, copied out so that tests can compare it.
 struct ParsedUnit {
@@ -28,9 +29,10 @@ struct ParseOutcome {
 };
 
 // Parses `source`, under the source name `name`, as Ada `revision`, the way
-// the run loop does: analysis begun on the text, then `parse`. The unit list
-// is emptied afterwards.
-ParseOutcome parse_text(const std::string& source, int (*parse)(), const char* name = "x.ada",
+// the run loop does: analysis begun on the text, then `parse`, then its
+// reports, a refusal's with the note that the run loop gives a source that
+// states no revision. The unit list is emptied afterwards.
+ParseOutcome parse_text(const std::string& source, ParseResult (*parse)(), const char* name = "x.ada",
                         AdaRevision revision = ADA_95);
 
 // The bytes of `path`; the test fails when it cannot be read.

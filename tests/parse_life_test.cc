@@ -1,13 +1,12 @@
-// A parse cut short by an intercepted end of the process, then abandoned:
-// nothing of it may reach the next source, and the units it made stay for
-// the caller.
+// A parse cut short, by a refusal or an intercepted end of the process,
+// then abandoned: nothing of it may reach the next source, and the units it
+// made stay for the caller.
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <ostream>
 #include <string>
-#include <utility>
 
 #include "analysis/ac_tree.h"
 #include "analysis/parser.h"
@@ -17,7 +16,8 @@
 
 namespace {
 
-// A source whose parse ends the process, and what it leaves.
+// A source whose parse is refused (status 7, as the run gives it) or ends
+// the process, and what it leaves.
 struct CutRow {
   const char* name;
   std::string source;  // empty: a stream whose every read fails
@@ -51,14 +51,13 @@ TEST_P(ParseLifeTest, AbandonedParseLeavesTheNextSourceClean) {
   FILE* stream = bytes.empty() ? std::fopen(FIXTURE_DIR, "r") : fmemopen(bytes.data(), bytes.size(), "r");
   ASSERT_NE(stream, nullptr);
   current_source_name = "x.ada";
-  const AdaRevision run_revision = std::exchange(ada_revision, row.revision);
-  analysis_begin(stream);
+  analysis_begin(stream, row.revision);
   int status = -1;
   {
     ExitTrap trap;
     StreamCapture err(stderr);
     try {
-      parse_compilation();
+      if (parse_compilation().refusal.kind != RefusalKind::none) status = 7;
     } catch (const ProcessExit& exit) {
       status = exit.status;
     }
@@ -75,12 +74,12 @@ TEST_P(ParseLifeTest, AbandonedParseLeavesTheNextSourceClean) {
   std::string next = "package N is end N;\n";
   stream = fmemopen(next.data(), next.size(), "r");
   ASSERT_NE(stream, nullptr);
-  analysis_begin(stream);
+  analysis_begin(stream, row.revision);
   {
     ExitTrap trap;
     StreamCapture err(stderr);
     try {
-      EXPECT_EQ(parse_compilation(), 0);
+      EXPECT_EQ(parse_compilation().refusal.kind, RefusalKind::none);
     } catch (const ProcessExit& exit) {
       ADD_FAILURE() << "the next source ended the process with status " << exit.status << ": " << err.text();
       analysis_abandon();
@@ -94,7 +93,6 @@ TEST_P(ParseLifeTest, AbandonedParseLeavesTheNextSourceClean) {
   EXPECT_EQ(unit->end_line, 1u);
   EXPECT_EQ(unit->next, nullptr);
   units_free_all();
-  ada_revision = run_revision;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cuts, ParseLifeTest, testing::ValuesIn(cut_rows),

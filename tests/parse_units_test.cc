@@ -375,9 +375,13 @@ TEST(ParseUnitsTest, LaterRevisionSourcesYieldTheirUnits) {
       } else {
         SCOPED_TRACE(modern.row.what);
         EXPECT_EQ(outcome.exit_status, 7);
-        // Refused as Ada 95, the source is said to read as Ada 2022.
-        const std::string note =
-            revision == ADA_95 ? "Note: \"x.ada\" reads as Ada 2022; set MIRELCHOP_ADA=2022 to chop it so.\n" : "";
+        // Refused as Ada 95, the source is said to read as Ada 2022 past
+        // where it was refused: the line and column after "x.ada:".
+        const std::string error = modern.earlier_err;
+        const std::string position = error.substr(6, error.find(':', error.find(':', 6) + 1) - 6);
+        const std::string note = revision == ADA_95 ? "Note: \"x.ada\" reads as Ada 2022, which allows what stands at " +
+                                                          position + "; set MIRELCHOP_ADA=2022 to chop it so.\n"
+                                                    : "";
         EXPECT_EQ(outcome.err, modern.earlier_err + note);
       }
     }

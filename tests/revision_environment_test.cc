@@ -7,7 +7,6 @@
 #include <ostream>
 #include <string>
 
-#include "analysis/parser.h"
 #include "driver/exit_trap.h"
 #include "tests/stream_capture.h"
 
@@ -29,12 +28,7 @@ void PrintTo(const RevisionCase& c, std::ostream* os) { *os << c.name; }
 
 class RevisionEnvironmentTest : public ::testing::TestWithParam<RevisionCase> {
  protected:
-  // The revision in force is a setting of the whole test program: every row
-  // leaves it as the other tests expect it.
-  void TearDown() override {
-    ada_revision = ADA_95;
-    unsetenv(variable);
-  }
+  void TearDown() override { unsetenv(variable); }
 };
 
 TEST_P(RevisionEnvironmentTest, SelectsTheRevisionOrRefusesTheValue) {
@@ -44,32 +38,29 @@ TEST_P(RevisionEnvironmentTest, SelectsTheRevisionOrRefusesTheValue) {
   } else {
     unsetenv(variable);
   }
-  // Starting from two different revisions tells a row that sets the
-  // revision from one that leaves it as it was.
-  for (const AdaRevision before : {ADA_2012, ADA_95}) {
-    ada_revision = before;
-    ExitTrap trap;
-    StreamCapture err(stderr);
-    int status = 0;
-    try {
-      read_revision_environment(variable);
-    } catch (const ProcessExit& exit) {
-      status = exit.status;
-    }
-    if (!c.value) {
-      EXPECT_EQ(ada_revision, before);
-      EXPECT_EQ(status, 0);
-      EXPECT_EQ(err.text(), "");
-    } else if (c.selected) {
-      EXPECT_EQ(ada_revision, *c.selected);
-      EXPECT_EQ(status, 0);
-      EXPECT_EQ(err.text(), "");
-    } else {
-      EXPECT_EQ(ada_revision, before);
-      EXPECT_EQ(status, 7);
-      EXPECT_EQ(err.text(), "Error : unknown Ada revision (" + *c.value + ") in " + variable +
-                                ", use 95, 2005, 2012 or 2022\n");
-    }
+  ExitTrap trap;
+  StreamCapture err(stderr);
+  int status = 0;
+  std::optional<AdaRevision> selected;
+  try {
+    selected = read_revision_environment(variable);
+  } catch (const ProcessExit& exit) {
+    status = exit.status;
+  }
+  if (!c.value) {
+    // Unset, the variable leaves sources read as Ada 95.
+    EXPECT_EQ(selected, ADA_95);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(err.text(), "");
+  } else if (c.selected) {
+    EXPECT_EQ(selected, *c.selected);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(err.text(), "");
+  } else {
+    EXPECT_EQ(selected, std::nullopt);
+    EXPECT_EQ(status, 7);
+    EXPECT_EQ(err.text(), "Error : unknown Ada revision (" + *c.value + ") in " + variable +
+                              ", use 95, 2005, 2012 or 2022\n");
   }
 }
 

@@ -117,11 +117,9 @@ std::vector<Scanned> scan_source(std::string bytes, EndPosition* end, AdaRevisio
   FILE* stream = open_bytes(bytes);
   EXPECT_NE(stream, nullptr);
   scanner_input = stream;
-  const AdaRevision run_revision = std::exchange(ada_revision, revision);
-  scanner_reset();
+  scanner_reset(revision);
   std::vector<Scanned> tokens = scan_to_end(end, bytes);
   std::fclose(stream);
-  ada_revision = run_revision;
   return tokens;
 }
 
@@ -579,7 +577,7 @@ TEST(ScannerTest, ReadErrorIsFatalWithStatusTwo) {
   for (const Unreadable& s : streams) {
     ASSERT_NE(s.stream, nullptr) << s.what;
     scanner_input = s.stream;
-    scanner_reset();
+    scanner_reset(ADA_95);
     int status = -1;
     std::string message;
     {

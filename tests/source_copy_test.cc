@@ -2,6 +2,7 @@
 // working directory, removal, and failures that leave nothing behind.
 #include "chop/source_copy.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -25,6 +26,20 @@ SourceStamp stamp_of(const char* path) {
   return stamp;
 }
 
+// `path` opened for reading, as the run loop opens a source, for as long as
+// the object lives; with the offset where the parse would have left it.
+class OpenSource {
+ public:
+  explicit OpenSource(const char* path, off_t offset = 0) : fd(open(path, O_RDONLY | O_CLOEXEC)) {
+    EXPECT_GE(fd, 0) << path;
+    EXPECT_EQ(lseek(fd, offset, SEEK_SET), offset);
+  }
+  ~OpenSource() { close(fd); }
+  OpenSource(const OpenSource&) = delete;
+  OpenSource& operator=(const OpenSource&) = delete;
+  const int fd;
+};
+
 TEST_F(SourceCopyTest, CopiesEveryByteInBlocksAroundTheBlockSize) {
   std::mt19937 random(7);
   for (const size_t size : {size_t{0}, size_t{1}, copy_block_size - 1, copy_block_size, copy_block_size + 1,
@@ -34,7 +49,9 @@ TEST_F(SourceCopyTest, CopiesEveryByteInBlocksAroundTheBlockSize) {
     for (char& byte : source) byte = static_cast<char>(random());
     write_file("source.ada", source);
     TemporaryCopy copy = {};
-    copy_source_to_temp("source.ada", stamp_of("source.ada"), copy);
+    // The parse has read the source before: the copy still starts at its start.
+    const OpenSource opened("source.ada", static_cast<off_t>(size / 2));
+    copy_source_to_temp("source.ada", opened.fd, stamp_of("source.ada"), copy);
     const std::string name = copy.name;
     EXPECT_EQ(name.find('/'), std::string::npos);
     EXPECT_EQ(temporary_copies("."), std::vector<std::string>{name});
@@ -51,8 +68,9 @@ TEST_F(SourceCopyTest, CopiesEveryByteInBlocksAroundTheBlockSize) {
 TEST_F(SourceCopyTest, EachCopyGetsAFreshName) {
   write_file("source.ada", "package A is end A;\n");
   TemporaryCopy first = {}, second = {};
-  copy_source_to_temp("source.ada", stamp_of("source.ada"), first);
-  copy_source_to_temp("source.ada", stamp_of("source.ada"), second);
+  const OpenSource source("source.ada");
+  copy_source_to_temp("source.ada", source.fd, stamp_of("source.ada"), first);
+  copy_source_to_temp("source.ada", source.fd, stamp_of("source.ada"), second);
   EXPECT_STRNE(first.name, second.name);
   EXPECT_EQ(read_file(first.name), "package A is end A;\n");
   EXPECT_EQ(read_file(second.name), "package A is end A;\n");
@@ -63,7 +81,8 @@ TEST_F(SourceCopyTest, EachCopyGetsAFreshName) {
 TEST_F(SourceCopyTest, RemovalThatFailsIsReportedAndReturns) {
   write_file("source.ada", "x\n");
   TemporaryCopy copy = {};
-  copy_source_to_temp("source.ada", stamp_of("source.ada"), copy);
+  const OpenSource source("source.ada");
+  copy_source_to_temp("source.ada", source.fd, stamp_of("source.ada"), copy);
   ASSERT_TRUE(remove_temporary_copy(copy));
   std::string err;
   bool removed = true;
@@ -76,15 +95,12 @@ TEST_F(SourceCopyTest, RemovalThatFailsIsReportedAndReturns) {
   EXPECT_EQ(err, "Error: can't remove temporary file.\n");
 }
 
-TEST_F(SourceCopyTest, SourceThatCannotBeOpenedOrReadLeavesNoCopy) {
+TEST_F(SourceCopyTest, SourceThatCannotBeReadLeavesNoCopy) {
   ASSERT_EQ(mkdir("directory.ada", 0777), 0);
-  ASSERT_EQ(symlink("missing.ada", "dangling.ada"), 0);
   struct ReadCase {
     const char* word;
     std::string err;
   } cases[] = {
-      {"missing.ada", "Error: can't open source file \"missing.ada\"\n"},
-      {"dangling.ada", "Error: can't open source file \"dangling.ada\"\n"},
       // Both open but fail on the first read, which must not pass for an empty source.
       {"directory.ada", "Error: can't read source file \"directory.ada\"\n"},
       {"/proc/self/mem", "Error: can't read source file \"/proc/self/mem\"\n"},
@@ -95,7 +111,7 @@ TEST_F(SourceCopyTest, SourceThatCannotBeOpenedOrReadLeavesNoCopy) {
     EXPECT_EQ(outcome.status, 7);
     EXPECT_EQ(outcome.out, std::string("From ") + c.word + "\n");
     EXPECT_EQ(outcome.err, c.err);
-    EXPECT_EQ(list_dir("."), (std::vector<std::string>{"dangling.ada", "directory.ada"}));
+    EXPECT_EQ(list_dir("."), (std::vector<std::string>{"directory.ada"}));
   }
 }
 

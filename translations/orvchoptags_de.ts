@@ -148,10 +148,17 @@ Optionen:
 </translation>
     </message>
     <message>
-        <source>Note: &quot;%1&quot; reads as Ada 2022; set MIRELCHOP_ADA=2022 to chop it so.
+        <source>Note: &quot;%1&quot; reads as Ada 2022, which allows what stands at %2:%3; set %4=2022 to chop it so.
 </source>
-        <comment>%1 is a file name</comment>
-        <translation>Hinweis: &quot;%1&quot; lässt sich als Ada 2022 lesen; mit MIRELCHOP_ADA=2022 wird es so zerlegt.
+        <comment>%1 is a file name, %2 and %3 line and column numbers, %4 an environment variable&apos;s name</comment>
+        <translation>Hinweis: &quot;%1&quot; lässt sich als Ada 2022 lesen, das zulässt, was bei %2:%3 steht; mit %4=2022 wird es so zerlegt.
+</translation>
+    </message>
+    <message>
+        <source>Note: &quot;%1&quot; is nested too deeply at %2:%3 for an Ada 95 reading; set %4=2022 to chop it with a deeper parse stack.
+</source>
+        <comment>%1 is a file name, %2 and %3 line and column numbers, %4 an environment variable&apos;s name</comment>
+        <translation>Hinweis: &quot;%1&quot; ist bei %2:%3 für ein Lesen als Ada 95 zu tief verschachtelt; mit %4=2022 wird es mit einem tieferen Analysestapel zerlegt.
 </translation>
     </message>
     <message>
@@ -222,13 +229,6 @@ Optionen:
 </source>
         <comment>%1 is a file name</comment>
         <translation>Fehler: Datei &quot;%1&quot; kann zum Zerlegen nicht geöffnet werden.
-</translation>
-    </message>
-    <message>
-        <source>Error: can&apos;t open source file &quot;%1&quot;
-</source>
-        <comment>%1 is a file name</comment>
-        <translation>Fehler: Quelldatei &quot;%1&quot; kann nicht geöffnet werden
 </translation>
     </message>
     <message>

@@ -62,10 +62,17 @@ Erreur fatale : impossible d&apos;allouer %1 octets
 </translation>
     </message>
     <message>
-        <source>Note: &quot;%1&quot; reads as Ada 2022; set MIRELCHOP_ADA=2022 to chop it so.
+        <source>Note: &quot;%1&quot; reads as Ada 2022, which allows what stands at %2:%3; set %4=2022 to chop it so.
 </source>
-        <comment>%1 is a file name</comment>
-        <translation>Note : &quot;%1&quot; se lit comme de l&apos;Ada 2022 ; définissez MIRELCHOP_ADA=2022 pour le découper ainsi.
+        <comment>%1 is a file name, %2 and %3 line and column numbers, %4 an environment variable&apos;s name</comment>
+        <translation>Note : &quot;%1&quot; se lit comme de l&apos;Ada 2022, qui admet ce qui se trouve en %2:%3 ; définissez %4=2022 pour le découper ainsi.
+</translation>
+    </message>
+    <message>
+        <source>Note: &quot;%1&quot; is nested too deeply at %2:%3 for an Ada 95 reading; set %4=2022 to chop it with a deeper parse stack.
+</source>
+        <comment>%1 is a file name, %2 and %3 line and column numbers, %4 an environment variable&apos;s name</comment>
+        <translation>Note : &quot;%1&quot; est imbriqué trop profondément en %2:%3 pour une lecture en Ada 95 ; définissez %4=2022 pour le découper avec une pile d&apos;analyse plus profonde.
 </translation>
     </message>
     <message>
@@ -114,13 +121,6 @@ Erreur fatale : impossible d&apos;allouer %1 octets
         <source>Error: can&apos;t remove temporary file.
 </source>
         <translation>Erreur : impossible de supprimer le fichier temporaire.
-</translation>
-    </message>
-    <message>
-        <source>Error: can&apos;t open source file &quot;%1&quot;
-</source>
-        <comment>%1 is a file name</comment>
-        <translation>Erreur : impossible d&apos;ouvrir le fichier source &quot;%1&quot;
 </translation>
     </message>
     <message>
