@@ -34,11 +34,11 @@ static void yyerror(const char* message) {
   parse_refuse(std::strcmp(message, "memory exhausted") == 0 ? RefusalKind::stack_full : RefusalKind::syntax);
 }
 
-/* The next token with its position and offset, and its text for
-   identifiers and literals, kept in the parse's string store. */
+/* The next token with its position, and its text for identifiers and
+   literals, kept in the parse's string store. */
 static int yylex() {
   const int token = next_parser_token_stored_text(yylval);
-  parser_token_read(yylval.offset);
+  parser_token_read();
   return token;
 }
 

@@ -19,13 +19,15 @@ namespace {
 // note_unit_end): where the text of the next unit may begin.
 uint64_t end_follower = 0;
 
-// Notes that a unit now ends at `semicolon`. The parser has read at most
-// one token past the last one of the rule it reduces, which is the
-// semicolon: either that token is the one after it, or the next one read is.
+// Notes that `unit` now ends at `semicolon`. The parser reduces a rule that
+// ends with a semicolon with at most one token read after it: that token,
+// when read, is the one after it, else the next one read is.
 void note_unit_end(Unit* unit, const SemanticValue& semicolon) {
-  unit->text_end = semicolon.offset + 1;
-  end_follower_awaited = token_value.offset <= semicolon.offset;
-  if (!end_follower_awaited) end_follower = token_value.offset;
+  const uint64_t offset = scanner_semicolon_offset(semicolon.line, semicolon.column);
+  unit->text_end = offset + 1;
+  const uint64_t last_read = scanner_token_offset();
+  end_follower_awaited = last_read <= offset;
+  if (!end_follower_awaited) end_follower = last_read;
 }
 
 // The with clause's names being gathered, not yet handed to with_clause_add.
@@ -69,8 +71,8 @@ void parse_state_reset() {
   parse_strings_release();
 }
 
-void end_follower_found(uint64_t offset) {
-  end_follower = offset;
+void end_follower_found() {
+  end_follower = scanner_token_offset();
   end_follower_awaited = false;
 }
 

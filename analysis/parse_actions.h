@@ -40,13 +40,13 @@ extern bool in_subunit;
 // its offset is where the next unit's text may begin.
 extern bool end_follower_awaited;
 
-// Takes `offset`, that of the token just read after a unit's end, as where
-// the next unit's text may begin.
-void end_follower_found(uint64_t offset);
+// Takes the offset of the token just read, the first after a unit's end, as
+// where the next unit's text may begin.
+void end_follower_found();
 
-// Called with the offset of every token the parser reads.
-inline void parser_token_read(uint64_t offset) {
-  if (end_follower_awaited) end_follower_found(offset);
+// Called with every token the parser reads, just after it is read.
+inline void parser_token_read() {
+  if (end_follower_awaited) end_follower_found();
 }
 
 // Puts the parse state in its initial form for a new source: depth 0, no
@@ -113,8 +113,8 @@ void package_specification_close();
 SemanticValue trailing_pragmas_begin();
 
 // The trailing pragmas `list` (line 0: none) with one more `pragma`: the
-// position and offset of its final semicolon, its name as text; the unit's
-// text then runs to it. A configuration pragma, and every pragma after it,
+// position of its final semicolon, its name as text; the unit's text then
+// runs to it. A configuration pragma, and every pragma after it,
 // opens the next compilation unit instead: the list stays as it was.
 SemanticValue trailing_pragma_add(const SemanticValue& list, const SemanticValue& pragma);
 

@@ -11,7 +11,7 @@
 // The stream the scanner reads; assigned by the run loop before each source.
 extern FILE* scanner_input;
 
-// Position, byte offset and text of the token last returned by next_token. Only the
+// Position and text of the token last returned by next_token. Only the
 // tokens for which token_has_text holds set its text; after next_token any
 // other token leaves token_value.text as it was.
 extern SemanticValue token_value;
@@ -31,7 +31,7 @@ int next_token();
 int next_token_stored_text();
 
 // The next token for a parser, as next_token_stored_text (the text belongs
-// to the parse's string store), with its position and offset in `value`; identifiers
+// to the parse's string store), with its position in `value`; identifiers
 // and literals bring their text, other tokens none, so no stale pointer
 // reaches a parser's value stack. The fields are read one by one: the
 // scanner has just stored them separately, and a wider load spanning two of
@@ -40,10 +40,19 @@ inline int next_parser_token_stored_text(SemanticValue& value) {
   const int token = next_token_stored_text();
   value.line = token_value.line;
   value.column = token_value.column;
-  value.offset = token_value.offset;
   value.text = token_has_text(token) ? token_value.text : nullptr;
   return token;
 }
+
+// The byte offset in the source, from 0, of the token last returned by
+// next_token, or the source's size after its end; valid until the next
+// call, which may move the buffer.
+uint64_t scanner_token_offset();
+
+// The byte offset of the semicolon at `line` and `column`, one of the last
+// two scanned: a rule that ends with a semicolon is reduced with at most one
+// token read after it.
+uint64_t scanner_semicolon_offset(int32_t line, int32_t column);
 
 // Puts the scanner at line 1, column 1, offset 0, in its normal mode, for a
 // new source read from wherever scanner_input stands, as Ada `revision`:

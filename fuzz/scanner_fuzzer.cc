@@ -1,7 +1,8 @@
 // Fuzz target: the scanner alone on arbitrary bytes, read as Ada 95 and as a
 // later revision. Every token must be a known token number, come after the
-// one before it, and, where columns are byte offsets (no carriage return in
-// the input), be spelled at its position as its number says.
+// one before it, and be spelled at its byte offset as its number says; where
+// columns are byte offsets (no carriage return in the input), its position
+// must name that offset too.
 
 #include <algorithm>
 #include <cctype>
@@ -91,9 +92,10 @@ void scan_source(std::string_view source, const std::vector<std::size_t>& line_s
       fuzz_check(static_cast<std::size_t>(value.line) <= line_starts.size(), "token past the last line");
       previous_line = value.line;
       previous_column = value.column;
-      fuzz_check(!columns_are_offsets || value.offset == line_starts[value.line - 1] + value.column - 1,
+      const uint64_t offset = scanner_token_offset();
+      fuzz_check(!columns_are_offsets || offset == line_starts[value.line - 1] + value.column - 1,
                  "token offset and position disagree");
-      check_token_text(source, value.offset, token, token_has_text(token) ? value.text : nullptr);
+      check_token_text(source, offset, token, token_has_text(token) ? value.text : nullptr);
       if (token_has_text(token)) ac_free(value.text);
     }
   } catch (const ProcessExit&) {

@@ -83,7 +83,7 @@ std::vector<Scanned> scan_to_end(EndPosition* end, const std::string& bytes) {
       EXPECT_EQ(token_value.line, before.line);
       EXPECT_EQ(token_value.column, before.column);
       EXPECT_EQ(token_value.text, untouched);
-      EXPECT_EQ(token_value.offset, bytes.size());
+      EXPECT_EQ(scanner_token_offset(), bytes.size());
       break;
     }
     EXPECT_EQ(scan_line, token_value.line);
@@ -93,10 +93,10 @@ std::vector<Scanned> scan_to_end(EndPosition* end, const std::string& bytes) {
       scanned.text = token_value.text;
       ac_free(token_value.text);
     }
-    EXPECT_TRUE(starts_at(bytes, token_value.offset, token, scanned.text))
-        << "token " << token << " at offset " << token_value.offset;
-    if (previous_offset) EXPECT_GT(token_value.offset, *previous_offset);
-    previous_offset = token_value.offset;
+    const uint64_t offset = scanner_token_offset();
+    EXPECT_TRUE(starts_at(bytes, offset, token, scanned.text)) << "token " << token << " at offset " << offset;
+    if (previous_offset) EXPECT_GT(offset, *previous_offset);
+    previous_offset = offset;
     tokens.push_back(scanned);
   }
   *end = {scan_line, scan_column};
