@@ -11,8 +11,6 @@
 #include <vector>
 
 #include "analysis/ada_revision.h"
-#include "analysis/parse_actions.h"
-#include "analysis/parse_strings.h"
 #include "analysis/parser.h"
 #include "tests/parse_harness.h"
 #include "tests/reduction_trace.h"
