@@ -34,7 +34,9 @@
    full too, the construct nests too deeply, which bison would otherwise
    report as a syntax error: the stacks stay as they are, and bison stops.
    As in the base, bison counts a stack as full once its last entry is
-   filled, so it is given one more. */
+   filled, so it is given one more. Every entry counts here: this
+   yyoverflow replaces the base's, which counts entries as Ada 95 nests. */
+#undef yyoverflow
 #define yyoverflow(message, states, state_bytes, values, value_bytes, size) \
   parse_stack_deepen(states, values, size)
 

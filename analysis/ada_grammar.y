@@ -8,7 +8,10 @@
 }
 
 %code {
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 #include "analysis/ac_tree.h"
 #include "analysis/parse_actions.h"
@@ -17,16 +20,37 @@
 #include "analysis/parse_refusal.h"
 #include "driver/ac_mem.h"
 
-/* The state and value stacks hold 400 entries and never grow. Bison counts
-   its stack as exhausted once the last entry is filled, so it is given one
-   more. Exhaustion comes to yyerror like a syntax error, as "memory
-   exhausted", and is reported as one. */
+/* The state and value stacks hold 400 entries, counted as the syntax nests
+   rather than as this grammar spells it: an AND THEN, OR ELSE or NOT IN
+   counts as one entry once anything is pushed after it, and the pragma
+   list of a place that the mended productions add (2.8: 424, 425, 430,
+   433-435, 471, 522, 523 and 525) as none. Bison counts its stack as
+   exhausted once the last entry is filled, so it is given one more. When
+   that is filled, yyoverflow (in the epilogue) counts the stacks and leaves
+   them room up to the 401st counted entry, which comes to yyerror like a
+   syntax error, as "memory exhausted", and is reported as one. */
 #define YYINITDEPTH 401
-#define YYMAXDEPTH YYINITDEPTH
-/* Never called with stacks that cannot grow; named so that no allocation
-   can bypass the guarded allocator. */
+#define yyoverflow(message, states, state_bytes, values, value_bytes, size) \
+  parse_stack_overflow(message, states, state_bytes, values, size)
+template <typename State, typename Size>
+static void parse_stack_overflow(const char* message, State** states, Size state_bytes, SemanticValue** values,
+                                 Size* size);
+/* Never called, as the stacks grow through yyoverflow; named so that no
+   allocation can bypass the guarded allocator. */
 #define YYMALLOC ac_alloc
 #define YYFREE ac_free
+
+/* Bison's size of the stacks while they are the deep ones, in the parse
+   that moved them there (see the epilogue); null until then. */
+static std::ptrdiff_t* deep_stack_size;
+
+/* Called by the productions that drop an entry counting for none: the room
+   yyoverflow left the stacks assumed that entry stays, so it counts them
+   again at the next push. The later revisions' grammar inherits some of
+   these actions but not the epilogue, so it never has deep stacks here. */
+static void parse_stack_recount() {
+  if (deep_stack_size) *deep_stack_size = 1;
+}
 
 /* There is no error recovery: the first error refuses the source, and the
    parser, finding no rule for it, stops. */
@@ -52,6 +76,8 @@ static int yylex() {
 %define api.value.type {SemanticValue}
 %define api.token.prefix {TOKEN_}
 %expect 0
+/* Each parse starts on bison's own stacks. */
+%initial-action { deep_stack_size = nullptr; }
 
 /* Token numbers are fixed: the scanner returns them and they never change. */
 %token END_OF_INPUT 0
@@ -668,7 +694,9 @@ expression
     | expression OR relation                                     /* 201 */
     | expression XOR relation                                    /* 202 */
     | expression AND THEN relation                               /* 203 */
+        { parse_stack_recount(); }
     | expression OR ELSE relation                                /* 204 */
+        { parse_stack_recount(); }
     ;
 
 relation
@@ -689,7 +717,9 @@ relation_operation
     | simple_expression IN range                                 /* 216 */
     | simple_expression IN name                                  /* 217 */
     | simple_expression NOT IN range                             /* 218 */
+        { parse_stack_recount(); }
     | simple_expression NOT IN name                              /* 219 */
+        { parse_stack_recount(); }
     ;
 
 simple_expression
@@ -1250,7 +1280,9 @@ selective_accept
    itself takes none before it. */
 guarded_select_alternative
     : pragma_list select_alternative                             /* 424 */
+        { parse_stack_recount(); }
     | WHEN condition ARROW pragma_list select_alternative        /* 425 */
+        { parse_stack_recount(); }
     ;
 
 or_select_alternative_list
@@ -1262,6 +1294,7 @@ select_alternative
     : accept_statement sequence_of_statements_opt                /* 428 */
     | delay_statement sequence_of_statements_opt                 /* 429 */
     | TERMINATE SEMICOLON pragma_list                            /* 430 */
+        { parse_stack_recount(); }
     ;
 
 triggering_alternative
@@ -1271,14 +1304,17 @@ triggering_alternative
 
 asynchronous_select
     : SELECT pragma_list triggering_alternative THEN ABORT sequence_of_statements END SELECT SEMICOLON /* 433 */
+        { parse_stack_recount(); }
     ;
 
 timed_entry_call
     : SELECT pragma_list entry_call_statement sequence_of_statements_opt OR pragma_list delay_statement sequence_of_statements_opt END SELECT SEMICOLON /* 434 */
+        { parse_stack_recount(); }
     ;
 
 conditional_entry_call
     : SELECT pragma_list entry_call_statement sequence_of_statements_opt ELSE sequence_of_statements END SELECT SEMICOLON /* 435 */
+        { parse_stack_recount(); }
     ;
 
 sequence_of_statements_opt
@@ -1381,6 +1417,7 @@ exception_declaration
 
 exception_handler_part
     : EXCEPTION pragma_list exception_handler_list               /* 471 */
+        { parse_stack_recount(); }
     ;
 
 exception_handler_list
@@ -1502,12 +1539,15 @@ record_representation_clause
    (2.8: a pragma may stand where a clause may). */
 mod_clause_opt
     : pragma_list                                                /* 522 */
+        { parse_stack_recount(); }
     | pragma_list AT MOD expression SEMICOLON pragma_list        /* 523 */
+        { parse_stack_recount(); }
     ;
 
 component_clause_list
     : %empty                                                     /* 524 */
     | component_clause_list mark AT expression RANGE range SEMICOLON pragma_list /* 525 */
+        { parse_stack_recount(); }
     ;
 
 address_clause
@@ -1528,3 +1568,76 @@ trailing_pragma_list
     ;
 
 %%
+
+/* Ada 95's own: the later revisions' grammar counts every entry of its
+   stacks (ada2022_overlay.y), and grammar_overlay.py leaves this epilogue
+   out of it. */
+
+/* Whether the pragma list pushed after `before`, itself after `further`,
+   is that of a place the mended productions add; where a place of Ada 95's
+   own follows the same symbol, `further` tells them apart. */
+static bool added_pragma_place(yysymbol_kind_t before, yysymbol_kind_t further) {
+  switch (before) {
+    case YYSYMBOL_EXCEPTION:  /* 471 */
+    case YYSYMBOL_SELECT:     /* 424, 433-435 */
+    case YYSYMBOL_OR:         /* 424, 434 */
+      return true;
+    case YYSYMBOL_ARROW:      /* 425; a variant's (125) follows its choices */
+      return further == YYSYMBOL_condition;
+    case YYSYMBOL_SEMICOLON:  /* 430, 523, 525; a null component list's (106) follows NULL */
+      return further == YYSYMBOL_TERMINATE || further == YYSYMBOL_expression || further == YYSYMBOL_range;
+    case YYSYMBOL_RECORD:     /* 522, 523; a record definition's (99) follows no USE */
+      return further == YYSYMBOL_USE;
+    default:
+      return false;
+  }
+}
+
+/* The `entries` states from `states`, bottom first, as the stack limit
+   counts them. */
+static YYPTRDIFF_T counted_entries(const yy_state_t* states, YYPTRDIFF_T entries) {
+  YYPTRDIFF_T counted = entries;
+  for (YYPTRDIFF_T i = 1; i < entries; ++i) {
+    const yysymbol_kind_t symbol = YY_ACCESSING_SYMBOL(states[i]);
+    const yysymbol_kind_t before = YY_ACCESSING_SYMBOL(states[i - 1]);
+    const bool second_word = (symbol == YYSYMBOL_THEN && before == YYSYMBOL_AND) ||
+                             (symbol == YYSYMBOL_ELSE && before == YYSYMBOL_OR) ||
+                             (symbol == YYSYMBOL_IN && before == YYSYMBOL_NOT);
+    if ((second_word && i + 1 < entries) ||
+        (symbol == YYSYMBOL_pragma_list &&
+         added_pragma_place(before, i >= 2 ? YY_ACCESSING_SYMBOL(states[i - 2]) : YYSYMBOL_YYEMPTY)))
+      --counted;
+  }
+  return counted;
+}
+
+/* yyoverflow: called when the stacks are full, and at the push after a
+   parse_stack_recount. Past 400 counted entries the source is refused;
+   below, the stacks move the first time in a parse to deep ones, made once
+   through the guarded allocator and kept for every later parse, and are
+   left room up to the 401st counted entry. Each entry that counts for none
+   follows one that counts, so that room never reaches past twice 400
+   entries. */
+template <typename State, typename Size>
+static void parse_stack_overflow(const char* message, State** states, Size state_bytes, SemanticValue** values,
+                                 Size* size) {
+  constexpr Size deep_entries = 2 * (YYINITDEPTH - 1) + 1;
+  static_assert(std::is_trivially_copyable_v<SemanticValue>);
+  const Size entries = state_bytes / Size{sizeof(State)};
+  const Size counted = counted_entries(*states, entries);
+  /* Should yyerror return, the stacks stay full and bison ends the parse. */
+  if (counted >= YYINITDEPTH) {
+    yyerror(message);
+    return;
+  }
+  static State* const deep_states = static_cast<State*>(ac_alloc(deep_entries * sizeof(State)));
+  static SemanticValue* const deep_values = static_cast<SemanticValue*>(ac_alloc(deep_entries * sizeof(SemanticValue)));
+  if (*states != deep_states) {
+    std::copy_n(*states, entries, deep_states);
+    std::copy_n(*values, entries, deep_values);
+    *states = deep_states;
+    *values = deep_values;
+    deep_stack_size = size;
+  }
+  *size = entries + YYINITDEPTH - counted;
+}

@@ -11,7 +11,8 @@ The overlay is written in bison's notation, with four additions:
   | %remove symbols       in such a rule: that base alternative left out.
   %drop name ... ;        base nonterminals the later grammar has no use for.
 
-Its declarations (before its %%) follow the base's. The output keeps the
+Its declarations (before its %%) follow the base's; the base's epilogue
+(after its second %%) is the base's own and is left out. The output keeps the
 base's order, each added nonterminal after the one the overlay names before
 it, with #line directives so that
 bison's messages name the line of the base or the overlay they come from.

@@ -36,6 +36,7 @@ t
     ;
 
 %%
+int base_only(void);
 """
 
 
@@ -75,8 +76,11 @@ class Notation(unittest.TestCase):
                 self.assertEqual(drift(base, overlay, {}), [])
                 # What is written is a grammar bison reads, with the same productions.
                 later = os.path.join(directory, "later.y")
+                text = generate(base, overlay)
+                # The base's epilogue is its own.
+                self.assertNotIn("base_only", text)
                 with open(later, "w", encoding="utf-8") as out:
-                    out.write(generate(base, overlay))
+                    out.write(text)
                 result = subprocess.run([BISON, "-Wall", "-Werror=other", "-o", os.path.join(directory, "later.c"), later],
                                         capture_output=True, text=True)
                 self.assertEqual(result.returncode, 0, result.stderr)

@@ -114,6 +114,85 @@ const ErrorRow error_rows[] = {
      "x.ada:1252:5: Construct nested too deeply, can't continue.\n", 0, ADA_2022},
 };
 
+// A construct nested `depth` times: `deepest` levels fill the parse stack,
+// and one more overflows it in Ada 95 with its lookahead at `refused_at`
+// (line:column); the later revisions' deeper stack holds them.
+struct DepthRow {
+  const char* what;
+  std::string (*source)(int depth);
+  int deepest;
+  const char* refused_at;
+};
+
+// A block whose exception handler holds the next level.
+const char handler_level[] = "begin null; exception when others =>\n";
+
+const DepthRow depth_rows[] = {
+    // An AND THEN, OR ELSE or NOT IN takes as much of the stack as one
+    // operator: 3 entries a level with its parenthesis, 4 for NOT IN with
+    // its name.
+    {"and then", [](int depth) { return nested_operands("A and then (", depth); }, 128, "2:1568"},
+    {"or else", [](int depth) { return nested_operands("A or else (", depth); }, 128, "2:1439"},
+    {"not in", [](int depth) { return nested_operands("A not in T (", depth); }, 96, "2:1183"},
+    // 128 levels reach the 400th entry; the 129th THEN would be the 401st,
+    // the pair counting as two while THEN is the last entry pushed.
+    {"and then inside two pairs of parentheses", [](int depth) { return nested_operands("A and then (", depth, 2); },
+     128, "2:1563"},
+    // The pragma places of RM 2.8 that the grammar adds take no room.
+    {"exception handlers", [](int depth) { return nested_statements(handler_level, "end;\n", depth); }, 48, "52:5"},
+    {"selective accepts",
+     [](int depth) { return nested_statements("select accept E do\n", "end E;\nend select;\n", depth); }, 129,
+     "134:6"},
+    {"guarded alternatives",
+     [](int depth) {
+       return nested_statements("select when C => accept E do\n", "end E;\nend select;\n", depth);
+     },
+     64, "69:6"},
+    {"timed entry calls",
+     [](int depth) { return nested_statements("select E; or delay 1.0;\n", "end select;\n", depth); }, 77,
+     "82:11"},
+    {"asynchronous selects",
+     [](int depth) { return nested_statements("select delay 1.0; then abort\n", "end select;\n", depth); }, 97,
+     "101:5"},
+    // At 129 levels the semicolon after the innermost terminate is the
+    // 400th entry, and the pragma list after it takes none.
+    {"accepts closed by a guarded terminate",
+     [](int depth) {
+       return nested_statements("select accept E do\n", "end E;\nor when C => terminate;\nend select;\n", depth);
+     },
+     129, "134:6"},
+    {"parentheses in an at mod clause",
+     [](int depth) {
+       return "package P is\n   for R use record at mod " + nested("(", "8", ")", depth) + "; end record;\nend P;\n";
+     },
+     385, "2:415"},
+    // In 96 packages the semicolon ending the clause would be the 401st
+    // entry; the one ending its at mod clause is the 400th, and the pragma
+    // list after it takes none.
+    {"at mod clauses in nested packages",
+     [](int depth) {
+       return "package P is\n" +
+              nested("package Q is\n", "X : Integer;\nfor R use record at mod 8; end record;\n", "end Q;\n", depth) +
+              "end P;\n";
+     },
+     95, "99:38"},
+    // Once a deep AND THEN or handler is done with, the stack is as deep as
+    // ever: an object after another one takes 385 pairs of parentheses, and
+    // case statements nest as deep as they do alone.
+    {"parentheses after a deep and then",
+     [](int depth) {
+       return "package P is\n   X : Boolean := " + nested("A and then (", "A", ")", 128) + ";\n   Y : Integer := " +
+              nested("(", "1", ")", depth) + ";\nend P;\n";
+     },
+     385, "3:406"},
+    {"case statements after deep exception handlers",
+     [](int depth) {
+       return "procedure P is\nbegin\n" + nested(handler_level, "null;\n", "end;\n", 48) +
+              nested("case X is when others =>\n", "null;\n", "end case;\n", depth) + "end P;\n";
+     },
+     65, "165:8"},
+};
+
 TEST(ParseErrorsTest, SyntaxErrorsStopAtTheirPosition) {
   for (const ErrorRow& row : error_rows) {
     SCOPED_TRACE(row.what);
@@ -124,6 +203,29 @@ TEST(ParseErrorsTest, SyntaxErrorsStopAtTheirPosition) {
     else
       EXPECT_EQ(outcome.exit_status, 7);
     EXPECT_EQ(outcome.units.size(), row.units);
+  }
+}
+
+TEST(ParseErrorsTest, NestingStopsAtTheParseStackLimit) {
+  for (const DepthRow& row : depth_rows) {
+    SCOPED_TRACE(row.what);
+    const ParseOutcome deepest = parse_text(row.source(row.deepest), parse_compilation, "x.ada", ADA_95);
+    EXPECT_EQ(deepest.err, "");
+    EXPECT_EQ(deepest.exit_status, std::nullopt);
+    EXPECT_EQ(deepest.units.size(), 1u);
+
+    const std::string deeper_source = row.source(row.deepest + 1);
+    const ParseOutcome deeper = parse_text(deeper_source, parse_compilation, "x.ada", ADA_95);
+    // Ada 2022 holds it: the note says it is nested too deeply for Ada 95.
+    EXPECT_EQ(deeper.err, std::string("x.ada:") + row.refused_at + ": Syntax error while analysing, can't continue.\n" +
+                              nesting_note("x.ada", row.refused_at));
+    EXPECT_EQ(deeper.exit_status, 7);
+    EXPECT_EQ(deeper.units.size(), 0u);
+
+    const ParseOutcome later = parse_text(deeper_source, parse_compilation, "x.ada", ADA_2022);
+    EXPECT_EQ(later.err, "");
+    EXPECT_EQ(later.exit_status, std::nullopt);
+    EXPECT_EQ(later.units.size(), 1u);
   }
 }
 
