@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "analysis/ac_tree.h"
 #include "chop/copy_reader.h"
@@ -17,6 +18,7 @@
 #include "chop/overwrite_rule.h"
 #include "chop/protected_sources.h"
 #include "chop/source_copy.h"
+#include "chop/source_reference.h"
 #include "chop/studio_log.h"
 #include "chop/unit_file.h"
 #include "driver/ac_mem.h"
@@ -35,6 +37,8 @@ struct ChopState {
   TemporaryCopy copy;
   CopyReader reader;
   uint64_t offset;       // the offset of the next byte of the copy
+  uint64_t line;         // the source line of that byte, counted with -r only
+  timespec modified;     // the source's modification time, for -p
   bool byte_order_mark;  // the source opens with a mark that belongs to every unit file
   int unit_fd;           // the unit file being written, or -1
   char* unit_path;       // its path, from ac_alloc, or null
@@ -111,13 +115,15 @@ void check_copy_read(const ChopState& chop, uint64_t end) {
 
 // Closes the open unit file, if any, and logs it once it is complete. Some
 // file systems report a failed write only on close, so that is checked like
-// every write.
+// every write. With -p the file first takes the source's modification time.
 void close_unit_file(ChopState& chop) {
   if (chop.unit_fd < 0) return;
   interrupt_track_unit(nullptr);
   const int fd = chop.unit_fd;
   chop.unit_fd = -1;
-  if (close(fd) != 0) {
+  const timespec times[2] = {{0, UTIME_OMIT}, chop.modified};
+  const bool timed = !keep_source_time || futimens(fd, times) == 0;
+  if (close(fd) != 0 || !timed) {
     if (chop.unit_created) unit_file_remove_own(chop.unit_path, chop.unit_status);
     fail(7, write_error(chop.unit_path));
   }
@@ -127,16 +133,23 @@ void close_unit_file(ChopState& chop) {
   chop.unit_path = nullptr;
 }
 
+// Writes the next `span` bytes of the copy, all read, to the open unit
+// file and moves past them.
+void take_copy_span(ChopState& chop, std::size_t span) {
+  CopyReader& reader = chop.reader;
+  const char* begin = reader.block + reader.start;
+  write_unit_text(chop, begin, span);
+  if (source_references) chop.line += static_cast<uint64_t>(std::count(begin, begin + span, '\n'));
+  reader.start += span;
+  chop.offset += span;
+}
+
 // Copies the bytes of the copy before offset `end` to the open unit file,
 // or all of them when the copy ends first.
 void copy_until(ChopState& chop, uint64_t end) {
   CopyReader& reader = chop.reader;
-  while (chop.offset < end && copy_reader_fill(reader)) {
-    const std::size_t span = static_cast<std::size_t>(std::min<uint64_t>(reader.end - reader.start, end - chop.offset));
-    write_unit_text(chop, reader.block + reader.start, span);
-    reader.start += span;
-    chop.offset += span;
-  }
+  while (chop.offset < end && copy_reader_fill(reader))
+    take_copy_span(chop, static_cast<std::size_t>(std::min<uint64_t>(reader.end - reader.start, end - chop.offset)));
 }
 
 // Copies bytes of the copy to the open unit file through the next newline,
@@ -150,9 +163,7 @@ void copy_through_newline(ChopState& chop, uint64_t limit) {
     const void* newline = std::memchr(begin, '\n', span);
     found = newline != nullptr;
     if (found) span = static_cast<std::size_t>(static_cast<const char*>(newline) - begin) + 1;
-    write_unit_text(chop, begin, span);
-    reader.start += span;
-    chop.offset += span;
+    take_copy_span(chop, span);
   }
 }
 
@@ -187,10 +198,7 @@ bool opens_with_byte_order_mark(CopyReader& reader, AdaRevision revision) {
 // Copies what is left of the copy, the text after the last unit, to the open unit file.
 void copy_remaining_text(ChopState& chop) {
   CopyReader& reader = chop.reader;
-  while (copy_reader_fill(reader)) {
-    write_unit_text(chop, reader.block + reader.start, reader.end - reader.start);
-    reader.start = reader.end;
-  }
+  while (copy_reader_fill(reader)) take_copy_span(chop, reader.end - reader.start);
   check_copy_read(chop, 0);
 }
 
@@ -324,7 +332,7 @@ void announce_unit_file(const char* path) {
   if (list_only) {
     std::fputs(path, stdout);
     std::fputc('\n', stdout);
-  } else {
+  } else if (!quiet) {
     print_message(stdout, translate("Message", "Writting %1\n", "%1 is a file name").arg(local_text(path)));
   }
 }
@@ -333,7 +341,7 @@ void announce_unit_file(const char* path) {
 
 int chop_file(const ChopSource& source, const Unit* first_unit) {
   const char* source_word = source.word;
-  if (!list_only) std::printf("From %s\n", source_word);
+  if (!list_only && !quiet) std::printf("From %s\n", source_word);
   refuse_log_at_unit_files(first_unit);
   install_interrupt_cleanup();
   ChopState chop = {};
@@ -348,6 +356,8 @@ int chop_file(const ChopSource& source, const Unit* first_unit) {
     fail(7, translate("Error", "Error : can't open file \"%1\" for chopping.\n", "%1 is a file name")
                 .arg(local_text(source_word)));
   chop.offset = 0;
+  chop.line = 1;
+  chop.modified = source.parsed.modified;
   chop.byte_order_mark = opens_with_byte_order_mark(chop.reader, source.revision);
   if (!no_overwrite) identity_set_reserve(chop.written, units_in(first_unit));
 
@@ -356,8 +366,15 @@ int chop_file(const ChopSource& source, const Unit* first_unit) {
     close_unit_file(chop);
     open_unit_file(chop, unit, unit_path_of(unit));
     announce_unit_file(chop.unit_path);
-    // The first unit's file takes the source's own mark with its text.
+    // The first unit's file takes the source's own mark with its text. A
+    // mark stays first, before a Source_Reference pragma, where a compiler
+    // reads it as one.
+    if (chop.byte_order_mark && count == 0) copy_until(chop, byte_order_mark_size);
     if (chop.byte_order_mark && count > 0) write_unit_text(chop, byte_order_mark, byte_order_mark_size);
+    if (source_references) {
+      const std::string reference = source_reference_line(chop.line, source_word);
+      write_unit_text(chop, reference.data(), reference.size());
+    }
     copy_unit_text(unit, chop);
     ++count;
   }

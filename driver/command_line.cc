@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -63,8 +64,17 @@ std::vector<const char*> parse_command_line(int argc, char** argv) {
   }
   if (files.size() >= 2) {
     struct stat status;
-    if (stat(files.back(), &status) != 0)
-      fail(7, translate("Error", "Error: can't stat file '%1'", "%1 is a file name").arg(local_text(files.back())));
+    if (stat(files.back(), &status) != 0) {
+      const int error = errno;
+      // The message has no line break of its own: the reason starts a line.
+      fail(7, translate("Error", "Error: can't stat file '%1'", "%1 is a file name").arg(local_text(files.back())) +
+                  "\n" +
+                  translate("Error", "Reason: %1.\n", "%1 is the system's reason")
+                      .arg(QString::fromLocal8Bit(std::strerror(error))) +
+                  translate("Error",
+                            "Note: with two or more file words, the last one is taken as the output directory when "
+                            "it is one.\n"));
+    }
     if (S_ISDIR(status.st_mode)) {
       output_directory = files.back();
       files.pop_back();

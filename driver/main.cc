@@ -7,6 +7,7 @@
 #include "driver/command_line.h"
 #include "driver/messages.h"
 #include "driver/naming.h"
+#include "driver/options_environment.h"
 #include "driver/revision_environment.h"
 #include "driver/run_loop.h"
 #include "driver/standard_streams.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     setup_translations();
     read_naming_environment("MIRELCHOP");
     const AdaRevision revision = read_revision_environment(revision_variable);
+    read_options_environment(options_variable);
     const std::vector<const char*> sources = parse_command_line(argc, argv);
     end_after_standard_output(run_sources(sources, revision));
   } catch (const std::bad_alloc&) {

@@ -48,6 +48,9 @@ QString local_text(const char* bytes) {
 }
 
 void print_message(FILE* channel, const QString& text) {
+  // Standard output is buffered and standard error is not: what was
+  // printed before goes first, for both streams sent to one file.
+  if (channel == stderr) std::fflush(stdout);
   const QByteArray bytes = bytes_from_text(text);
   std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), channel);
 }

@@ -49,19 +49,26 @@ void report_library_operators(const std::vector<int32_t>& lines) {
                               .arg(local_text(current_source_name), QString::number(line)));
 }
 
-void report_refusal(const ParseRefusal& refusal, FILE* stream, AdaRevision revision, bool revision_stated) {
+QString refusal_message(const ParseRefusal& refusal, FILE* stream, AdaRevision revision, bool revision_stated,
+                        bool& reads_later) {
   const QString source = local_text(current_source_name);
   const QString line = QString::number(refusal.line);
   const QString column = QString::number(refusal.column);
+  reads_later = false;
   // One arg() call, so that a file name holding "%2" is printed as it is.
   if (refusal.kind == RefusalKind::too_deep)
-    fail(7, translate("Error", "%1:%2:%3: Construct nested too deeply, can't continue.\n",
-                      "%1 is a file name, %2 and %3 line and column numbers")
-                .arg(source, line, column));
-  QString message = translate("Error", "%1:%2:%3: Syntax error while analysing, can't continue.\n",
-                              "%1 is a file name, %2 and %3 line and column numbers")
-                        .arg(source, line, column);
+    return translate("Error", "%1:%2:%3: Construct nested too deeply, can't continue.\n",
+                     "%1 is a file name, %2 and %3 line and column numbers")
+        .arg(source, line, column);
+  const QString message = translate("Error", "%1:%2:%3: Syntax error while analysing, can't continue.\n",
+                                    "%1 is a file name, %2 and %3 line and column numbers")
+                              .arg(source, line, column);
   // A source that names its revision asked for Ada 95, or for 83.
-  if (revision == ADA_95 && !revision_stated && reads_as_ada_2022(stream)) message += later_revision_note(refusal);
-  fail(7, message);
+  reads_later = revision == ADA_95 && !revision_stated && reads_as_ada_2022(stream);
+  return reads_later ? message + later_revision_note(refusal) : message;
+}
+
+void report_refusal(const ParseRefusal& refusal, FILE* stream, AdaRevision revision, bool revision_stated) {
+  bool reads_later = false;
+  fail(7, refusal_message(refusal, stream, revision, revision_stated, reads_later));
 }

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <vector>
 
+#include <QString>
+
 #include "analysis/ada_revision.h"
 #include "analysis/parse_refusal.h"
 
@@ -14,15 +16,18 @@
 // operator symbol stands there, which is not allowed and made no unit.
 void report_library_operators(const std::vector<int32_t>& lines);
 
-// Prints the message for `refusal` (a syntax error, which a full Ada 95
-// parse stack is reported as too, or a construct nested too deeply for a
-// later revision's) and ends the process with status 7. A source that was
-// read as Ada 95 from `stream` and states no revision of its own is first
-// read again from its start as Ada 2022: when that accepts it, a note
-// follows, that it reads as Ada 2022 past the refusal's position, or, for a
-// full Ada 95 parse stack, that it nests deeper there than an Ada 95
-// reading allows; either way naming the variable to set. The units in the
-// list are dropped.
+// The message for `refusal`: a syntax error, which a full Ada 95 parse
+// stack is reported as too, or a construct nested too deeply for a later
+// revision's. A source that was read as Ada 95 from `stream` and states no
+// revision of its own is first read again from its start as Ada 2022: when
+// that accepts it, `reads_later` is set and a note follows, that it reads
+// as Ada 2022 past the refusal's position, or, for a full Ada 95 parse
+// stack, that it nests deeper there than an Ada 95 reading allows; either
+// way naming the variable to set. The units in the list are dropped.
+QString refusal_message(const ParseRefusal& refusal, FILE* stream, AdaRevision revision, bool revision_stated,
+                        bool& reads_later);
+
+// Prints refusal_message and ends the process with status 7.
 [[noreturn]] void report_refusal(const ParseRefusal& refusal, FILE* stream, AdaRevision revision,
                                  bool revision_stated);
 

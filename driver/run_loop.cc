@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "analysis/ac_tree.h"
@@ -17,10 +18,14 @@
 #include "chop/protected_sources.h"
 #include "chop/source_stamp.h"
 #include "chop/studio_log.h"
+#include "driver/exit_trap.h"
 #include "driver/messages.h"
 #include "driver/name_folding.h"
 #include "driver/naming.h"
+#include "driver/options_environment.h"
 #include "driver/parse_report.h"
+#include "driver/process_exit.h"
+#include "driver/revision_environment.h"
 #include "driver/run_settings.h"
 #include "driver/utf8_validity.h"
 
@@ -45,18 +50,22 @@ bool lock_source(int fd, const char* path) {
 
 // Opens `path` for reading, locked (see lock_source) until the stream is
 // closed, and stamps it (see chop/source_stamp.h); null when it cannot be
-// opened or is not a regular file. A source is read twice through this one
-// descriptor, once by the parse and once for the copy that is cut, which
-// only a regular file allows: a pipe would give the copy nothing, a device
-// need never end.
+// opened or is not a regular file, with `error` the reason (an errno
+// value). A source is read twice through this one descriptor, once by the
+// parse and once for the copy that is cut, which only a regular file
+// allows: a pipe would give the copy nothing, a device need never end.
 // Opened without blocking, so that a named pipe without a writer is refused
 // rather than waited for.
-FILE* open_source(const char* path, SourceStamp& stamp) {
+FILE* open_source(const char* path, SourceStamp& stamp, int& error) {
   for (int attempt = 0; attempt < lock_attempts; ++attempt) {
     const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return nullptr;
+    if (fd < 0) {
+      error = errno;
+      return nullptr;
+    }
     struct stat status;
     if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || fcntl(fd, F_SETFL, 0) != 0) {
+      error = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
       close(fd);
       return nullptr;
     }
@@ -65,51 +74,138 @@ FILE* open_source(const char* path, SourceStamp& stamp) {
       continue;
     }
     FILE* stream = fstat(fd, &status) == 0 ? fdopen(fd, "r") : nullptr;
-    if (stream == nullptr) close(fd);
+    if (stream == nullptr) {
+      error = errno;
+      close(fd);
+    }
     stamp = source_stamp(status);
     return stream;
   }
+  error = EAGAIN;
   return nullptr;
+}
+
+// Says why `source` cannot be opened, after the error itself: the reason
+// from the system, and for a word that looks like an option, that it is none.
+QString cannot_open_reasons(const char* source, int error) {
+  QString text = error == EINVAL ? translate("Error", "Reason: it is no regular file.\n")
+                                 : translate("Error", "Reason: %1.\n", "%1 is the system's reason")
+                                       .arg(QString::fromLocal8Bit(std::strerror(error)));
+  if (source[0] != '-') return text;
+  if (is_environment_option(source))
+    return text + translate("Error", "Note: \"%1\" is taken as a file name; as an option it belongs in %2.\n",
+                            "%1 is a command-line word, %2 an environment variable's name")
+                      .arg(local_text(source), QString::fromLatin1(options_variable));
+  return text + translate("Error", "Note: \"%1\" is taken as a file name, as it is no option.\n",
+                          "%1 is a command-line word")
+                    .arg(local_text(source));
+}
+
+// The source being chopped, open for as long as this lives.
+class OpenSource {
+ public:
+  explicit OpenSource(FILE* stream) : stream_(stream) {}
+  ~OpenSource() {
+    if (stream_ != nullptr) std::fclose(stream_);
+  }
+  OpenSource(const OpenSource&) = delete;
+  OpenSource& operator=(const OpenSource&) = delete;
+
+ private:
+  FILE* stream_;
+};
+
+// How the sources of a run fared so far.
+struct RunTally {
+  long long unit_files = 0;  // unit files written
+  int failed = 0;            // sources not chopped
+  int first_status = 0;      // the status of the first that failed
+  int later_revision = 0;    // sources refused as Ada 95 that read as Ada 2022
+};
+
+// Opens, parses and chops `source`, read as `run_revision` unless it states
+// its own revision; adds the unit files written to `tally`. Ends the
+// process on every error, as the run does, or returns its status: 0, or 7
+// when the source cannot be opened.
+int chop_source(const char* source, AdaRevision run_revision, RunTally& tally) {
+  current_source_name = source;
+  SourceStamp stamp;
+  int error = 0;
+  FILE* stream = open_source(source, stamp, error);
+  if (stream == nullptr) {
+    print_message(stderr, translate("Error", "Error : can't open file \"%1\"\n", "%1 is a afile name")
+                              .arg(local_text(source)) +
+                              cannot_open_reasons(source, error));
+    return 7;
+  }
+  // Closed after the unit files are written, or however the chop ends: then
+  // another run may have the source.
+  const OpenSource open_source(stream);
+  const std::optional<AdaRevision> stated = stated_revision(stream, run_revision);
+  const AdaRevision revision = stated.value_or(run_revision);
+  analysis_begin(stream, revision);
+  const ParseResult parse = parse_compilation();
+  report_library_operators(parse.operator_lines);
+  if (parse.refusal.kind != RefusalKind::none) {
+    analysis_abandon();
+    bool reads_later = false;
+    const QString message = refusal_message(parse.refusal, stream, revision, stated.has_value(), reads_later);
+    if (reads_later) ++tally.later_revision;
+    fail(7, message);
+  }
+  settle_name_folding(fileno(stream), units_first());
+  tally.unit_files += chop_file({source, fileno(stream), stamp, revision}, units_first());
+  units_free_all();
+  return 0;
+}
+
+// chop_source, for --keep-going: an error that ends a source, reported, ends
+// only that source; running out of memory still ends the run.
+int chop_source_and_go_on(const char* source, AdaRevision run_revision, RunTally& tally) {
+  try {
+    const ExitTrap trap;
+    return chop_source(source, run_revision, tally);
+  } catch (const ProcessExit& ended) {
+    analysis_abandon();
+    units_free_all();
+    if (ended.status == 9) end_process(9);
+    return ended.status;
+  }
+}
+
+// After a run that went on past failed sources: how many there were, and
+// how many of them read as Ada 2022.
+void report_failed_sources(const RunTally& tally, std::size_t sources) {
+  print_message(stderr, translate("Error", "Error: %1 of %2 sources were not chopped.\n", "%1 and %2 are numbers")
+                            .arg(tally.failed)
+                            .arg(static_cast<long long>(sources)));
+  if (tally.later_revision > 0)
+    print_message(stderr,
+                  translate("Error", "Note: %1 of them read as Ada 2022; set %2=2022 to chop them so.\n",
+                            "%1 is a number, %2 an environment variable's name")
+                      .arg(QString::number(tally.later_revision), QString::fromLatin1(revision_variable)));
 }
 
 }  // namespace
 
 int run_sources(const std::vector<const char*>& sources, AdaRevision run_revision) {
-  long long run_total = 0;
   // Only a run that may replace files can replace a source before it is read.
   if (!no_overwrite) protected_sources_record(sources);
   studio_log_refuse_sources(sources);
+  RunTally tally;
   for (std::size_t index = 0; index < sources.size(); ++index) {
-    const char* source = sources[index];
     protected_sources_reach(index);
-    current_source_name = source;
-    SourceStamp stamp;
-    FILE* stream = open_source(source, stamp);
-    if (stream == nullptr) {
-      print_message(stderr, translate("Error", "Error : can't open file \"%1\"\n", "%1 is a afile name")
-                                .arg(local_text(source)));
-      return 7;
-    }
-    // Each source is read as the run's revision unless it states its own.
-    const std::optional<AdaRevision> stated = stated_revision(stream, run_revision);
-    const AdaRevision revision = stated.value_or(run_revision);
-    analysis_begin(stream, revision);
-    const ParseResult parse = parse_compilation();
-    report_library_operators(parse.operator_lines);
-    if (parse.refusal.kind != RefusalKind::none) {
-      analysis_abandon();
-      report_refusal(parse.refusal, stream, revision, stated.has_value());
-    }
-    settle_name_folding(fileno(stream), units_first());
-    run_total += chop_file({source, fileno(stream), stamp, revision}, units_first());
-    units_free_all();
-    // The unit files are written: another run may have the source.
-    std::fclose(stream);
+    const int status = keep_going ? chop_source_and_go_on(sources[index], run_revision, tally)
+                                  : chop_source(sources[index], run_revision, tally);
+    if (status == 0) continue;
+    if (!keep_going) return status;
+    if (tally.failed++ == 0) tally.first_status = status;
   }
   if (!list_only)
-    print_message(stdout, translate("Message", "Chopped %1 files.\n", "%1 is a number").arg(run_total));
+    print_message(stdout, translate("Message", "Chopped %1 files.\n", "%1 is a number").arg(tally.unit_files));
+  if (tally.failed > 0) report_failed_sources(tally, sources.size());
   studio_log_close();
-  return 0;
+  return tally.first_status;
 }
 
 void settle_name_folding(int source_fd, const Unit* first_unit) {

@@ -24,4 +24,15 @@ extern const char* output_directory;        // where unit files go; null for the
 extern FILE* studio_log;                    // -studio_log stream, or null
 extern const char* studio_log_name;         // the file name it was opened with, for messages
 
+// Settings that only the words of MIRELCHOP_OPTIONS set (see
+// driver/options_environment.h); all off when it is unset.
+extern bool quiet;                  // -q: no From or Writting lines
+extern bool source_references;      // -r: a Source_Reference pragma opens each unit file
+extern bool keep_source_time;       // -p: each unit file takes the source's modification time
+extern bool configuration_to_adc;   // -c: configuration pragmas before the first unit go to gnat.adc
+extern int krunch_length;           // -k, -kN: GNAT file names krunched to so many characters; 0: not
+extern bool keep_going;             // --keep-going: a source that fails does not stop the run
+extern bool skip_unchanged;         // --skip-unchanged: a unit file that would not change is not written
+extern bool dry_run;                // --dry-run: everything checked and announced, nothing written
+
 #endif
