@@ -11,6 +11,7 @@
 #include <string>
 
 #include "analysis/ac_tree.h"
+#include "chop/chop_report.h"
 #include "chop/copy_reader.h"
 #include "chop/file_io.h"
 #include "chop/identity_set.h"
@@ -19,6 +20,7 @@
 #include "chop/protected_sources.h"
 #include "chop/source_copy.h"
 #include "chop/source_reference.h"
+#include "chop/unchanged_file.h"
 #include "chop/studio_log.h"
 #include "chop/unit_file.h"
 #include "driver/ac_mem.h"
@@ -134,22 +136,24 @@ void close_unit_file(ChopState& chop) {
 }
 
 // Writes the next `span` bytes of the copy, all read, to the open unit
-// file and moves past them.
-void take_copy_span(ChopState& chop, std::size_t span) {
+// file, unless `write` is false, and moves past them.
+void take_copy_span(ChopState& chop, std::size_t span, bool write = true) {
   CopyReader& reader = chop.reader;
   const char* begin = reader.block + reader.start;
-  write_unit_text(chop, begin, span);
+  if (write) write_unit_text(chop, begin, span);
   if (source_references) chop.line += static_cast<uint64_t>(std::count(begin, begin + span, '\n'));
   reader.start += span;
   chop.offset += span;
 }
 
 // Copies the bytes of the copy before offset `end` to the open unit file,
-// or all of them when the copy ends first.
-void copy_until(ChopState& chop, uint64_t end) {
+// or all of them when the copy ends first; with `write` false, only moves
+// past them.
+void copy_until(ChopState& chop, uint64_t end, bool write = true) {
   CopyReader& reader = chop.reader;
   while (chop.offset < end && copy_reader_fill(reader))
-    take_copy_span(chop, static_cast<std::size_t>(std::min<uint64_t>(reader.end - reader.start, end - chop.offset)));
+    take_copy_span(chop, static_cast<std::size_t>(std::min<uint64_t>(reader.end - reader.start, end - chop.offset)),
+                   write);
 }
 
 // Copies bytes of the copy to the open unit file through the next newline,
@@ -174,10 +178,7 @@ void copy_through_newline(ChopState& chop, uint64_t limit) {
 // already past the semicolon (the previous unit's text took it) still
 // takes the rest of the line.
 void copy_unit_text(const Unit* unit, ChopState& chop) {
-  if (unit->end_line == 0 || unit->end_column == 0)
-    fail(9, translate("Internal Error", "Internal Error : unit %1 have no end position.\n",
-                      "%1 is an ada unit name")
-                .arg(local_text(unit->full_name)));
+  check_unit_end(unit);
   copy_until(chop, unit->text_end);
   check_copy_read(chop, unit->text_end);
   if (unit->next != nullptr) copy_through_newline(chop, unit->next->text_begin);
@@ -221,14 +222,6 @@ void note_rewritten_unit_file(ChopState& chop, const char* path) {
                                   "%1 is a file name")
                             .arg(local_text(path)));
   if (chop.unit_is_source) chop.source_rewritten = true;
-}
-
-// The path of `unit`'s file, a new string from ac_alloc.
-char* unit_path_of(const Unit* unit) {
-  char* file_name = naming_convention(unit);
-  char* path = unit_file_path(output_directory, file_name);
-  ac_free(file_name);
-  return path;
 }
 
 // Whether a unit before `unit` in this chop has its file at `path`: it was
@@ -327,21 +320,42 @@ void refuse_log_at_unit_files(const Unit* first) {
   }
 }
 
-// Tells the user about the unit file just created.
-void announce_unit_file(const char* path) {
-  if (list_only) {
-    std::fputs(path, stdout);
-    std::fputc('\n', stdout);
-  } else if (!quiet) {
-    print_message(stdout, translate("Message", "Writting %1\n", "%1 is a file name").arg(local_text(path)));
-  }
+}  // namespace
+
+// What opens the file of the `index`th unit (from 0) before its text: the
+// source's byte-order mark repeated (the first unit's file takes it with
+// its text), and with -r the Source_Reference pragma, after the mark, where
+// a compiler still reads the mark as one.
+std::string unit_file_head(const ChopState& chop, int index) {
+  std::string head;
+  if (chop.byte_order_mark && index > 0) head = byte_order_mark;
+  if (source_references) head += source_reference_line(chop.line, chop.source_word);
+  return head;
 }
 
-}  // namespace
+// With --skip-unchanged and -w: when the file at `path` already holds just
+// what the `index`th unit's file would, leaves it untouched (its time
+// included), moves the copy past the unit's text and returns true.
+bool leave_unchanged(ChopState& chop, const Unit* unit, const char* path, int index) {
+  // The first unit's mark comes before the pragma: no single head to compare.
+  // A unit without an end goes on to the error a chop gives it.
+  if ((chop.byte_order_mark && index == 0 && source_references) || unit->end_line == 0 || unit->end_column == 0)
+    return false;
+  struct stat copy_status;
+  if (fstat(chop.reader.fd, &copy_status) != 0) return false;
+  const uint64_t copy_size = static_cast<uint64_t>(copy_status.st_size);
+  const uint64_t start = std::max(chop.offset, unit->text_end);
+  const uint64_t end = unit->next == nullptr ? copy_size
+                                             : offset_after_newline(chop.reader.fd, start, unit->next->text_begin);
+  if (end > copy_size || start > copy_size) return false;
+  if (!file_holds(path, unit_file_head(chop, index), chop.reader.fd, chop.offset, end)) return false;
+  copy_until(chop, end, false);
+  return true;
+}
 
 int chop_file(const ChopSource& source, const Unit* first_unit) {
   const char* source_word = source.word;
-  if (!list_only && !quiet) std::printf("From %s\n", source_word);
+  announce_source(source_word);
   refuse_log_at_unit_files(first_unit);
   install_interrupt_cleanup();
   ChopState chop = {};
@@ -362,21 +376,21 @@ int chop_file(const ChopSource& source, const Unit* first_unit) {
   if (!no_overwrite) identity_set_reserve(chop.written, units_in(first_unit));
 
   int count = 0;
-  for (const Unit* unit = first_unit; unit != nullptr; unit = unit->next) {
+  for (const Unit* unit = first_unit; unit != nullptr; unit = unit->next, ++count) {
     close_unit_file(chop);
-    open_unit_file(chop, unit, unit_path_of(unit));
-    announce_unit_file(chop.unit_path);
-    // The first unit's file takes the source's own mark with its text. A
-    // mark stays first, before a Source_Reference pragma, where a compiler
-    // reads it as one.
-    if (chop.byte_order_mark && count == 0) copy_until(chop, byte_order_mark_size);
-    if (chop.byte_order_mark && count > 0) write_unit_text(chop, byte_order_mark, byte_order_mark_size);
-    if (source_references) {
-      const std::string reference = source_reference_line(chop.line, source_word);
-      write_unit_text(chop, reference.data(), reference.size());
+    char* path = unit_path_of(unit);
+    if (skip_unchanged && !no_overwrite && leave_unchanged(chop, unit, path, count)) {
+      announce_unit_file(path);
+      if (studio_log != nullptr) studio_log_write(path);
+      ac_free(path);
+      continue;
     }
+    open_unit_file(chop, unit, path);
+    announce_unit_file(chop.unit_path);
+    if (chop.byte_order_mark && count == 0) copy_until(chop, byte_order_mark_size);
+    const std::string head = unit_file_head(chop, count);
+    write_unit_text(chop, head.data(), head.size());
     copy_unit_text(unit, chop);
-    ++count;
   }
   if (chop.unit_fd >= 0) {
     copy_remaining_text(chop);

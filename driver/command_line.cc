@@ -12,6 +12,7 @@
 #include "driver/naming.h"
 #include "driver/process_exit.h"
 #include "driver/run_settings.h"
+#include "driver/system_reason.h"
 
 namespace {
 
@@ -69,8 +70,7 @@ std::vector<const char*> parse_command_line(int argc, char** argv) {
       // The message has no line break of its own: the reason starts a line.
       fail(7, translate("Error", "Error: can't stat file '%1'", "%1 is a file name").arg(local_text(files.back())) +
                   "\n" +
-                  translate("Error", "Reason: %1.\n", "%1 is the system's reason")
-                      .arg(QString::fromLocal8Bit(std::strerror(error))) +
+                  system_reason(error) +
                   translate("Error",
                             "Note: with two or more file words, the last one is taken as the output directory when "
                             "it is one.\n"));

@@ -8,13 +8,13 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 
 #include "analysis/ac_tree.h"
 #include "analysis/parser.h"
 #include "analysis/stated_revision.h"
 #include "chop/chopper.h"
+#include "chop/dry_chop.h"
 #include "chop/protected_sources.h"
 #include "chop/source_stamp.h"
 #include "chop/studio_log.h"
@@ -27,6 +27,7 @@
 #include "driver/process_exit.h"
 #include "driver/revision_environment.h"
 #include "driver/run_settings.h"
+#include "driver/system_reason.h"
 #include "driver/utf8_validity.h"
 
 namespace {
@@ -88,9 +89,7 @@ FILE* open_source(const char* path, SourceStamp& stamp, int& error) {
 // Says why `source` cannot be opened, after the error itself: the reason
 // from the system, and for a word that looks like an option, that it is none.
 QString cannot_open_reasons(const char* source, int error) {
-  QString text = error == EINVAL ? translate("Error", "Reason: it is no regular file.\n")
-                                 : translate("Error", "Reason: %1.\n", "%1 is the system's reason")
-                                       .arg(QString::fromLocal8Bit(std::strerror(error)));
+  const QString text = system_reason(error);
   if (source[0] != '-') return text;
   if (is_environment_option(source))
     return text + translate("Error", "Note: \"%1\" is taken as a file name; as an option it belongs in %2.\n",
@@ -154,7 +153,8 @@ int chop_source(const char* source, AdaRevision run_revision, RunTally& tally) {
     fail(7, message);
   }
   settle_name_folding(fileno(stream), units_first());
-  tally.unit_files += chop_file({source, fileno(stream), stamp, revision}, units_first());
+  const ChopSource parsed = {source, fileno(stream), stamp, revision};
+  tally.unit_files += dry_run ? dry_chop(parsed, units_first()) : chop_file(parsed, units_first());
   units_free_all();
   return 0;
 }

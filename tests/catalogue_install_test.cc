@@ -25,7 +25,8 @@ void copy_catalogues(const std::string& kovar) {
     write_file(kovar + "/lib/locale/" + name, read_file(built_locale + name).value());
 }
 
-const std::string french_open_error = "Erreur : impossible d'ouvrir le fichier \"nothing.ada\"\n";
+const std::string french_open_error =
+    "Erreur : impossible d'ouvrir le fichier \"nothing.ada\"\nRaison : il n'existe pas.\n";
 
 // Makes the French catalogue's first section longer than the file.
 void lengthen_first_section(const std::string& path) {
@@ -60,7 +61,7 @@ const std::string english_chop = "From p.ada\nWritting p.ads\nChopped 1 files.\n
 
 const InstallRow install_rows[] = {
     {"DamagedCatalogueIsRefusedAndMessagesStayInEnglish", "kovar", lengthen_first_section, "nothing.ada", "",
-     damaged_warning + "Error : can't open file \"nothing.ada\"\n", 7},
+     damaged_warning + "Error : can't open file \"nothing.ada\"\nReason: it does not exist.\n", 7},
     {"SoundCopyIsUsed", "kovar", nullptr, "nothing.ada", "", french_open_error, 7},
     {"KovardirNameThatIsNotUtf8", "k\xE9", nullptr, "nothing.ada", "", french_open_error, 7},
     // Judged by its size, never read: neither the time nor the memory of

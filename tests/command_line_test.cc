@@ -107,6 +107,11 @@ const std::vector<std::pair<std::string, std::optional<std::string>>> two_units 
 const std::vector<std::pair<std::string, std::optional<std::string>>> no_unit = {
     {"p.ads", std::nullopt}, {"q.adb", std::nullopt}};
 
+// What follows the error when the last of two or more words cannot be examined.
+const std::string stat_reasons =
+    "Reason: it does not exist.\nNote: with two or more file words, the last one is taken as the output directory "
+    "when it is one.\n";
+
 const CommandLineCase command_line_cases[] = {
     {"NoArguments", {}, {}, usage("default", "GNAT"), "Error: missing source file.\n", 7},
     {"HelpWinsOverLaterSource", {"-h", "source.ada"}, {}, usage("default", "GNAT"), "", 7},
@@ -122,12 +127,17 @@ const CommandLineCase command_line_cases[] = {
      "Error: missing parameter for option \"-studio_log\"\n", 7},
     {"OptionTakenAsNamingName", {"-n", "-l", "source.ada"}, {}, "", "Error : unknown naming convention (-l)\n", 7},
     {"MixedCaseNamingName", {"-n", "gNaT", "-v"}, {}, version_text, "", 0},
-    {"CombinedOptionLettersAreAFileWord", {"-lw"}, {}, "", "Error : can't open file \"-lw\"\n", 7},
-    {"UpperCaseOptionIsAFileWord", {"-L"}, {}, "", "Error : can't open file \"-L\"\n", 7},
-    {"DirectoryAloneIsASource", {"outdir"}, {}, "", "Error : can't open file \"outdir\"\n", 7},
-    {"SourceThenMissingName", {"source.ada", "missing"}, {}, "", "Error: can't stat file 'missing'", 7},
+    {"CombinedOptionLettersAreAFileWord", {"-lw"}, {}, "",
+     "Error : can't open file \"-lw\"\nReason: it does not exist.\nNote: \"-lw\" is taken as a file name, as it is no "
+     "option.\n",
+     7},
+    {"UpperCaseOptionIsAFileWord", {"-L"}, {}, "",
+     "Error : can't open file \"-L\"\nReason: it does not exist.\nNote: \"-L\" is taken as a file name, as it is no option.\n",
+     7},
+    {"DirectoryAloneIsASource", {"outdir"}, {}, "", "Error : can't open file \"outdir\"\nReason: it is a directory.\n", 7},
+    {"SourceThenMissingName", {"source.ada", "missing"}, {}, "", "Error: can't stat file 'missing'\n" + stat_reasons, 7},
     {"MissingSourceThenSource", {"missing.ada", "source.ada"}, {}, "",
-     "Error : can't open file \"missing.ada\"\n", 7},
+     "Error : can't open file \"missing.ada\"\nReason: it does not exist.\n", 7},
     {"UnknownVariableValue", {"-v"}, {{"MIRELCHOP", "bogus"}}, "", "Error : unknown naming convention (bogus)\n", 7},
     {"EmptyVariableValue", {"-v"}, {{"MIRELCHOP", ""}}, "", "Error : unknown naming convention ()\n", 7},
     {"VariableWithTrailingBlank", {"-v"}, {{"MIRELCHOP", "GNAT "}}, "",
@@ -135,11 +145,13 @@ const CommandLineCase command_line_cases[] = {
     {"LowerCaseVariableValue", {"-h"}, {{"MIRELCHOP", "gnat"}}, usage("MIRELCHOP", "GNAT"), "", 7},
     {"UnknownNameInFrench", {"-n", "ada83"}, french, "", "Erreur : convention de nommage inconnue (ada83)\n", 7},
     {"Utf8WordInMessage", {"-n", "nommé"}, french, "", "Erreur : convention de nommage inconnue (nommé)\n", 7},
-    {"Utf8FileNameInMessage", {"déjà.ada"}, {}, "", "Error : can't open file \"déjà.ada\"\n", 7},
-    {"Latin1FileNameInMessage", {"d\xE9j\xE0.ada"}, {}, "", "Error : can't open file \"d\xE9j\xE0.ada\"\n", 7},
+    {"Utf8FileNameInMessage", {"déjà.ada"}, {}, "", "Error : can't open file \"déjà.ada\"\nReason: it does not exist.\n", 7},
+    {"Latin1FileNameInMessage", {"d\xE9j\xE0.ada"}, {}, "",
+     "Error : can't open file \"d\xE9j\xE0.ada\"\nReason: it does not exist.\n", 7},
     {"Latin1FileNameInFrenchMessage", {"d\xE9j\xE0.ada"}, french, "",
-     "Erreur : impossible d'ouvrir le fichier \"d\xE9j\xE0.ada\"\n", 7},
-    {"PercentInWordPrintedLiterally", {"source.ada", "%s%d%1"}, {}, "", "Error: can't stat file '%s%d%1'", 7},
+     "Erreur : impossible d'ouvrir le fichier \"d\xE9j\xE0.ada\"\nRaison : il n'existe pas.\n", 7},
+    {"PercentInWordPrintedLiterally", {"source.ada", "%s%d%1"}, {}, "", "Error: can't stat file '%s%d%1'\n" + stat_reasons,
+     7},
     {"SourceThenDirectory", {"spec.ada", "outdir"}, {},
      "From spec.ada\nWritting outdir/p.ads\nChopped 1 files.\n", "", 0},
     {"TwoSourcesIntoWorkingDirectory", {"spec.ada", "proc.ada"}, {},
@@ -152,7 +164,7 @@ const CommandLineCase command_line_cases[] = {
     {"NamingOptionOverridesTheVariable", {"-n", "GNAT", "proc.ada"}, {{"MIRELCHOP", "VESK"}},
      "From proc.ada\nWritting q.adb\nChopped 1 files.\n", "", 0},
     {"SecondSourceCannotBeOpened", {"spec.ada", "dangling", "outdir"}, {},
-     "From spec.ada\nWritting outdir/p.ads\n", "Error : can't open file \"dangling\"\n", 7},
+     "From spec.ada\nWritting outdir/p.ads\n", "Error : can't open file \"dangling\"\nReason: it does not exist.\n", 7},
     {"SyntaxErrorInSecondOfThree", {"spec.ada", "broken.ada", "proc.ada"}, {}, "From spec.ada\nWritting p.ads\n",
      "broken.ada:2:5: Syntax error while analysing, can't continue.\n", 7},
     {"LogThatCannotBeOpened", {"-studio_log", "nodir/run.log", "spec.ada"}, {},
@@ -236,7 +248,7 @@ const CommandLineCase command_line_cases[] = {
     {"AspectChopsInAda2012", {"aspect.ada"}, {{"MIRELCHOP_ADA", "2012"}},
      "From aspect.ada\nWritting a.ads\nChopped 1 files.\n", "", 0, {{"a.ads", "package A with Pure is end A;\n"}}},
     {"LcAllWinsOverLang", {"nothing.ada"}, {{"LANG", "fr_FR.UTF-8"}, {"LC_ALL", "de_DE.UTF-8"}}, "",
-     "Fehler: Datei \"nothing.ada\" kann nicht geöffnet werden\n", 7},
+     "Fehler: Datei \"nothing.ada\" kann nicht geöffnet werden\nGrund: sie existiert nicht.\n", 7},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, CommandLineTest, ::testing::ValuesIn(command_line_cases),

@@ -488,7 +488,10 @@ const FaultRow fault_rows[] = {
 
     // Directories that cannot take the files.
     {"OutputDirectoryMissing", two_units_only, {"two.ada", "missing"}, nullptr,
-     "", "Error: can't stat file 'missing'", 7, {"two.ada"}, {{"two.ada", {two_units}}}},
+     "",
+     "Error: can't stat file 'missing'\nReason: it does not exist.\nNote: with two or more file words, the last one is "
+     "taken as the output directory when it is one.\n",
+     7, {"two.ada"}, {{"two.ada", {two_units}}}},
     // A last word that is not a directory is one more source.
     {"LastWordNotADirectory",
      [](const std::string& dir) {
@@ -526,17 +529,19 @@ const FaultRow fault_rows[] = {
        two_units_only(dir);
        mkdir((dir + "/sub.ada").c_str(), 0777);
      },
-     {"sub.ada", "two.ada"}, nullptr, "", "Error : can't open file \"sub.ada\"\n", 7, {"two.ada"}, {}},
+     {"sub.ada", "two.ada"}, nullptr, "", "Error : can't open file \"sub.ada\"\nReason: it is a directory.\n", 7,
+     {"two.ada"}, {}},
     {"SourceIsADanglingLink",
      [](const std::string& dir) { symlink("nowhere.ada", (dir + "/dangling.ada").c_str()); },
-     {"dangling.ada"}, nullptr, "", "Error : can't open file \"dangling.ada\"\n", 7, {"dangling.ada"}, {}},
+     {"dangling.ada"}, nullptr, "", "Error : can't open file \"dangling.ada\"\nReason: it does not exist.\n", 7,
+     {"dangling.ada"}, {}},
     {"SourceUnreadableToItsUser",
      [](const std::string& dir) {
        two_units_only(dir);
        chmod(dir.c_str(), 0755);
        chmod((dir + "/two.ada").c_str(), 0600);
      },
-     {"two.ada"}, become_nobody, "", "Error : can't open file \"two.ada\"\n", 7,
+     {"two.ada"}, become_nobody, "", "Error : can't open file \"two.ada\"\nReason: permission denied.\n", 7,
      {"two.ada"}, {{"two.ada", {two_units}}}, "an unprivileged user"},
     // Read twice (parse, then copy), a pipe would give the copy nothing.
     {"SourceIsAPipe", nullptr, {"/dev/stdin"},
@@ -547,12 +552,13 @@ const FaultRow fault_rows[] = {
        dup2(ends[0], 0);
        close(ends[0]);
      },
-     "", "Error : can't open file \"/dev/stdin\"\n", 7, {}, {}},
+     "", "Error : can't open file \"/dev/stdin\"\nReason: it is no regular file.\n", 7, {}, {}},
     // Without a writer, opening it for reading would wait for ever.
     {"SourceIsANamedPipe", [](const std::string& dir) { mkfifo((dir + "/fifo.ada").c_str(), 0666); },
-     {"fifo.ada"}, nullptr, "", "Error : can't open file \"fifo.ada\"\n", 7, {"fifo.ada"}, {}},
+     {"fifo.ada"}, nullptr, "", "Error : can't open file \"fifo.ada\"\nReason: it is no regular file.\n", 7,
+     {"fifo.ada"}, {}},
     {"SourceIsADeviceWithoutEnd", nullptr, {"/dev/zero"}, nullptr,
-     "", "Error : can't open file \"/dev/zero\"\n", 7, {}, {}},
+     "", "Error : can't open file \"/dev/zero\"\nReason: it is no regular file.\n", 7, {}, {}},
     // A regular file whose every read fails: the scanner's own fatal error.
     {"SourceReadFails", nullptr, {"/proc/self/mem"}, nullptr, "", "input in flex scanner failed\n", 2, {}, {}},
 

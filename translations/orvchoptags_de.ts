@@ -277,6 +277,86 @@ Optionen:
         <translation>Fehler: die Standardausgabe kann nicht geschrieben werden, ihr Text ist unvollständig.
 </translation>
     </message>
+    <message>
+        <source>Error : unknown word &quot;%1&quot; in %2
+</source>
+        <comment>%1 is the word, %2 an environment variable&apos;s name</comment>
+        <translation>Fehler: unbekanntes Wort &quot;%1&quot; in %2
+</translation>
+    </message>
+    <message>
+        <source>Note: &quot;%1&quot; is taken as a file name; as an option it belongs in %2.
+</source>
+        <comment>%1 is a command-line word, %2 an environment variable&apos;s name</comment>
+        <translation>Hinweis: &quot;%1&quot; wird als Dateiname genommen; als Option gehört es in %2.
+</translation>
+    </message>
+    <message>
+        <source>Note: &quot;%1&quot; is taken as a file name, as it is no option.
+</source>
+        <comment>%1 is a command-line word</comment>
+        <translation>Hinweis: &quot;%1&quot; wird als Dateiname genommen, da es keine Option ist.
+</translation>
+    </message>
+    <message>
+        <source>Note: with two or more file words, the last one is taken as the output directory when it is one.
+</source>
+        <translation>Hinweis: Bei zwei oder mehr Dateiwörtern wird das letzte als Ausgabeverzeichnis genommen, wenn es eines ist.
+</translation>
+    </message>
+    <message>
+        <source>Error: %1 of %2 sources were not chopped.
+</source>
+        <comment>%1 and %2 are numbers</comment>
+        <translation>Fehler: %1 von %2 Quelldateien wurden nicht zerlegt.
+</translation>
+    </message>
+    <message>
+        <source>Note: %1 of them read as Ada 2022; set %2=2022 to chop them so.
+</source>
+        <comment>%1 is a number, %2 an environment variable&apos;s name</comment>
+        <translation>Hinweis: %1 davon lassen sich als Ada 2022 lesen; mit %2=2022 werden sie so zerlegt.
+</translation>
+    </message>
+    <message>
+        <source>Reason: %1.
+</source>
+        <comment>%1 is why a file could not be opened</comment>
+        <translation>Grund: %1.
+</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>sie existiert nicht</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>it is a directory</source>
+        <translation>sie ist ein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>a part of its path is no directory</source>
+        <translation>ein Teil ihres Pfades ist kein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>too many symbolic links</source>
+        <translation>zu viele symbolische Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>its name is too long</source>
+        <translation>ihr Name ist zu lang</translation>
+    </message>
+    <message>
+        <source>it is no regular file</source>
+        <translation>sie ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>another file took its name again and again</source>
+        <translation>eine andere Datei nahm immer wieder ihren Namen ein</translation>
+    </message>
 </context>
 <context>
     <name>Fatal Error</name>

@@ -212,6 +212,86 @@ Erreur fatale : impossible d&apos;allouer %1 octets
         <translation>Erreur : impossible d&apos;écrire sur la sortie standard, son texte est incomplet.
 </translation>
     </message>
+    <message>
+        <source>Error : unknown word &quot;%1&quot; in %2
+</source>
+        <comment>%1 is the word, %2 an environment variable&apos;s name</comment>
+        <translation>Erreur : mot inconnu &quot;%1&quot; dans %2
+</translation>
+    </message>
+    <message>
+        <source>Note: &quot;%1&quot; is taken as a file name; as an option it belongs in %2.
+</source>
+        <comment>%1 is a command-line word, %2 an environment variable&apos;s name</comment>
+        <translation>Note : &quot;%1&quot; est pris pour un nom de fichier ; comme option, il se donne dans %2.
+</translation>
+    </message>
+    <message>
+        <source>Note: &quot;%1&quot; is taken as a file name, as it is no option.
+</source>
+        <comment>%1 is a command-line word</comment>
+        <translation>Note : &quot;%1&quot; est pris pour un nom de fichier, car ce n&apos;est pas une option.
+</translation>
+    </message>
+    <message>
+        <source>Note: with two or more file words, the last one is taken as the output directory when it is one.
+</source>
+        <translation>Note : avec deux mots de fichier ou plus, le dernier est pris pour le répertoire de sortie s&apos;il en est un.
+</translation>
+    </message>
+    <message>
+        <source>Error: %1 of %2 sources were not chopped.
+</source>
+        <comment>%1 and %2 are numbers</comment>
+        <translation>Erreur : %1 sources sur %2 n&apos;ont pas été découpées.
+</translation>
+    </message>
+    <message>
+        <source>Note: %1 of them read as Ada 2022; set %2=2022 to chop them so.
+</source>
+        <comment>%1 is a number, %2 an environment variable&apos;s name</comment>
+        <translation>Note : %1 d&apos;entre elles se lisent comme de l&apos;Ada 2022 ; définissez %2=2022 pour les découper ainsi.
+</translation>
+    </message>
+    <message>
+        <source>Reason: %1.
+</source>
+        <comment>%1 is why a file could not be opened</comment>
+        <translation>Raison : %1.
+</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>il n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permission refusée</translation>
+    </message>
+    <message>
+        <source>it is a directory</source>
+        <translation>c&apos;est un répertoire</translation>
+    </message>
+    <message>
+        <source>a part of its path is no directory</source>
+        <translation>une partie de son chemin n&apos;est pas un répertoire</translation>
+    </message>
+    <message>
+        <source>too many symbolic links</source>
+        <translation>trop de liens symboliques</translation>
+    </message>
+    <message>
+        <source>its name is too long</source>
+        <translation>son nom est trop long</translation>
+    </message>
+    <message>
+        <source>it is no regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>another file took its name again and again</source>
+        <translation>un autre fichier a pris son nom encore et encore</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
