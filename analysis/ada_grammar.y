@@ -1336,6 +1336,7 @@ compilation_unit_list
     : %empty                                                     /* 440 */
     | compilation_unit_list compilation_unit                     /* 441 */
     | pragma pragma_list                                         /* 442 */
+        { leading_pragmas_close(); }
     ;
 
 /* The pragmas after a library item belong to its unit, which ends with the

@@ -50,6 +50,9 @@ bool trailing_pragmas_open = false;
 // their replacement, the percent sign.
 bool is_operator_symbol(const char* name) { return name[0] == '"' || name[0] == '%'; }
 
+// The pragmas before the first compilation unit, once closed.
+LeadingPragmas leading_pragmas = {};
+
 // The lines of the library-level constructs named by an operator symbol so far.
 std::vector<int32_t> library_operator_lines;
 
@@ -67,6 +70,7 @@ void parse_state_reset() {
   end_follower = 0;
   end_follower_awaited = false;
   library_operator_lines.clear();
+  leading_pragmas = {};
   set_name_prefix(nullptr);
   parse_strings_release();
 }
@@ -118,6 +122,12 @@ Unit* add_library_unit(UnitKind kind, uint32_t properties) {
 }
 
 std::vector<int32_t> library_operator_lines_take() { return std::exchange(library_operator_lines, {}); }
+
+void leading_pragmas_close() {
+  leading_pragmas = {scanner_newest_semicolon_offset() + 1, scanner_token_offset()};
+}
+
+LeadingPragmas leading_pragmas_take() { return std::exchange(leading_pragmas, {}); }
 
 void unit_end(Unit* unit, const SemanticValue& semicolon) {
   if (unit == nullptr || (unit->end_line != 0 && unit->end_column != 0)) return;

@@ -123,6 +123,22 @@ SemanticValue trailing_pragma_add(const SemanticValue& list, const SemanticValue
 // there, and the parse's name strings are released.
 void compilation_unit_close(const SemanticValue& last_pragma);
 
+// Closes the pragmas before the first compilation unit, the configuration
+// pragmas of the whole compilation, the last of whose semicolons is the
+// last one read, with the token after them read: notes where they end.
+void leading_pragmas_close();
+
+// Where the pragmas before the first compilation unit end: the offset just
+// past their last semicolon, and that of the token after them (the size of
+// the source when none); both 0 when no pragma stands there.
+struct LeadingPragmas {
+  uint64_t end;
+  uint64_t next;
+};
+
+// The leading pragmas the parse found, which it forgets.
+LeadingPragmas leading_pragmas_take();
+
 // Gives `unit` (none: nothing) its own copy of the name it renames.
 void renaming_target_store(Unit* unit, const char* target);
 

@@ -40,7 +40,8 @@ ParseResult parse_compilation_with(int (*parse)()) {
   parse();
   // The units hold copies of every name they need, so the parse's strings can go.
   parse_strings_release();
-  return {std::exchange(refusal, ParseRefusal{}), library_operator_lines_take()};
+  const LeadingPragmas leading = leading_pragmas_take();
+  return {std::exchange(refusal, ParseRefusal{}), library_operator_lines_take(), leading.end, leading.next};
 }
 
 void analysis_abandon() {

@@ -21,6 +21,10 @@ struct ParseResult {
   // The line of each library-level subprogram named by an operator symbol,
   // which made no unit, in source order.
   std::vector<int32_t> operator_lines;
+  // Where the pragmas before the first compilation unit end (see
+  // analysis/parse_actions.h): both 0 when none stands there.
+  uint64_t leading_pragmas_end;
+  uint64_t leading_pragmas_next;
 };
 
 // Starts the analysis of one source read from `stream` from where it stands

@@ -54,6 +54,9 @@ uint64_t scanner_token_offset();
 // token read after it.
 uint64_t scanner_semicolon_offset(int32_t line, int32_t column);
 
+// The byte offset of the semicolon scanned last.
+uint64_t scanner_newest_semicolon_offset();
+
 // Puts the scanner at line 1, column 1, offset 0, in its normal mode, for a
 // new source read from wherever scanner_input stands, as Ada `revision`:
 // from 2005 on, the revision's reserved words, bytes from 0x80 up as

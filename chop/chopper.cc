@@ -1,5 +1,6 @@
 #include "chop/chopper.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -322,24 +323,25 @@ void refuse_log_at_unit_files(const Unit* first) {
 
 }  // namespace
 
-// What opens the file of the `index`th unit (from 0) before its text: the
-// source's byte-order mark repeated (the first unit's file takes it with
-// its text), and with -r the Source_Reference pragma, after the mark, where
-// a compiler still reads the mark as one.
-std::string unit_file_head(const ChopState& chop, int index) {
+// What opens a unit file before its text: the source's byte-order mark
+// repeated, when `repeat_mark` (a file whose text starts the source takes
+// it with its text), and with -r the Source_Reference pragma, after the
+// mark, where a compiler still reads the mark as one.
+std::string unit_file_head(const ChopState& chop, bool repeat_mark) {
   std::string head;
-  if (chop.byte_order_mark && index > 0) head = byte_order_mark;
+  if (chop.byte_order_mark && repeat_mark) head = byte_order_mark;
   if (source_references) head += source_reference_line(chop.line, chop.source_word);
   return head;
 }
 
 // With --skip-unchanged and -w: when the file at `path` already holds just
-// what the `index`th unit's file would, leaves it untouched (its time
+// what `unit`'s file would, leaves it untouched (its time
 // included), moves the copy past the unit's text and returns true.
-bool leave_unchanged(ChopState& chop, const Unit* unit, const char* path, int index) {
-  // The first unit's mark comes before the pragma: no single head to compare.
-  // A unit without an end goes on to the error a chop gives it.
-  if ((chop.byte_order_mark && index == 0 && source_references) || unit->end_line == 0 || unit->end_column == 0)
+bool leave_unchanged(ChopState& chop, const Unit* unit, const char* path) {
+  // The mark that starts the source comes before the pragma: no single head
+  // to compare. A unit without an end goes on to the error a chop gives it.
+  if ((chop.byte_order_mark && chop.offset == 0 && source_references) || unit->end_line == 0 ||
+      unit->end_column == 0)
     return false;
   struct stat copy_status;
   if (fstat(chop.reader.fd, &copy_status) != 0) return false;
@@ -348,9 +350,44 @@ bool leave_unchanged(ChopState& chop, const Unit* unit, const char* path, int in
   const uint64_t end = unit->next == nullptr ? copy_size
                                              : offset_after_newline(chop.reader.fd, start, unit->next->text_begin);
   if (end > copy_size || start > copy_size) return false;
-  if (!file_holds(path, unit_file_head(chop, index), chop.reader.fd, chop.offset, end)) return false;
+  if (!file_holds(path, unit_file_head(chop, chop.offset > 0), chop.reader.fd, chop.offset, end)) return false;
   copy_until(chop, end, false);
   return true;
+}
+
+// The configuration file that -c appends to, in the output directory.
+constexpr char configuration_file[] = "gnat.adc";
+
+// With -c: appends the pragmas before the first unit, through the newline
+// that ends their line unless the first unit's text begins first, or the
+// whole copy when there is no unit, to the configuration file, and moves
+// the copy past them. A mark that opens the source stays with the units.
+void take_configuration_pragmas(ChopState& chop, const ChopSource& source, const Unit* first_unit) {
+  if (!configuration_to_adc || source.configuration_end == 0) return;
+  struct stat copy_status;
+  if (fstat(chop.reader.fd, &copy_status) != 0) check_copy_read(chop, UINT64_MAX);
+  const uint64_t copy_size = static_cast<uint64_t>(copy_status.st_size);
+  const uint64_t end = first_unit == nullptr
+                           ? copy_size
+                           : offset_after_newline(chop.reader.fd, source.configuration_end, source.configuration_next);
+  if (end > copy_size) check_copy_read(chop, UINT64_MAX);
+  if (chop.byte_order_mark) copy_until(chop, byte_order_mark_size, false);
+  char* path = unit_file_path(output_directory, configuration_file);
+  const int fd = open(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  struct stat status;
+  if (fd < 0 || fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (fd >= 0) close(fd);
+    refuse_unit_file({OverwriteVerdict::cannot_open, nullptr}, path);
+  }
+  if (!list_only && !quiet)
+    print_message(stdout, translate("Message", "Writting %1\n", "%1 is a file name").arg(local_text(path)));
+  chop.unit_fd = fd;
+  chop.unit_path = path;
+  copy_until(chop, end);
+  chop.unit_fd = -1;
+  chop.unit_path = nullptr;
+  if (close(fd) != 0) fail(7, write_error(path));
+  ac_free(path);
 }
 
 int chop_file(const ChopSource& source, const Unit* first_unit) {
@@ -376,10 +413,11 @@ int chop_file(const ChopSource& source, const Unit* first_unit) {
   if (!no_overwrite) identity_set_reserve(chop.written, units_in(first_unit));
 
   int count = 0;
+  take_configuration_pragmas(chop, source, first_unit);
   for (const Unit* unit = first_unit; unit != nullptr; unit = unit->next, ++count) {
     close_unit_file(chop);
     char* path = unit_path_of(unit);
-    if (skip_unchanged && !no_overwrite && leave_unchanged(chop, unit, path, count)) {
+    if (skip_unchanged && !no_overwrite && leave_unchanged(chop, unit, path)) {
       announce_unit_file(path);
       if (studio_log != nullptr) studio_log_write(path);
       ac_free(path);
@@ -387,8 +425,9 @@ int chop_file(const ChopSource& source, const Unit* first_unit) {
     }
     open_unit_file(chop, unit, path);
     announce_unit_file(chop.unit_path);
-    if (chop.byte_order_mark && count == 0) copy_until(chop, byte_order_mark_size);
-    const std::string head = unit_file_head(chop, count);
+    const bool starts_source = chop.offset == 0;
+    if (chop.byte_order_mark && starts_source) copy_until(chop, byte_order_mark_size);
+    const std::string head = unit_file_head(chop, !starts_source);
     write_unit_text(chop, head.data(), head.size());
     copy_unit_text(unit, chop);
   }

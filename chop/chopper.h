@@ -1,6 +1,8 @@
 #ifndef MIRELCHOP_CHOP_CHOPPER_H
 #define MIRELCHOP_CHOP_CHOPPER_H
 
+#include <cstdint>
+
 #include "analysis/ada_revision.h"
 #include "chop/source_stamp.h"
 
@@ -12,6 +14,10 @@ struct ChopSource {
   int fd;                // the source as opened for its parse; read again from its start
   SourceStamp parsed;    // what it was when its parse began (see chop/source_stamp.h)
   AdaRevision revision;  // what it was read as
+  // Where the pragmas before its first unit end, and where the token after
+  // them begins (analysis/parse_actions.h, LeadingPragmas); 0 when none.
+  uint64_t configuration_end;
+  uint64_t configuration_next;
 };
 
 // Writes one file per unit of the list starting at `first_unit` (null for
@@ -22,7 +28,10 @@ struct ChopSource {
 // of that line, or up to the next unit's text when that begins first, on
 // that line; text before the first unit goes with the first, text after
 // the last with the last. A source read as a later revision that opens
-// with a byte-order mark has every unit file open with it. Reads the run settings for naming,
+// with a byte-order mark has every unit file open with it. With -c, the
+// pragmas before the first unit, through the end of their line, are
+// appended to gnat.adc in the output directory instead of opening the first
+// unit's file; with no unit, the whole source is. Reads the run settings for naming,
 // placement, the overwrite rule, the listing and the log. Ends the process
 // itself on every error (status 5, 7 or 9) and otherwise returns only when
 // all units were written and the temporary copy is gone.

@@ -9,7 +9,9 @@
 #include "chop/chop_report.h"
 #include "chop/overwrite_rule.h"
 #include "chop/protected_sources.h"
+#include "chop/unit_file.h"
 #include "driver/ac_mem.h"
+#include "driver/messages.h"
 #include "driver/run_settings.h"
 
 namespace {
@@ -25,6 +27,11 @@ int dry_chop(const ChopSource& source, const Unit* first_unit) {
   fstat(source.fd, &source_status);
   std::set<std::string> this_chop;
   bool source_replaced = false;
+  if (configuration_to_adc && source.configuration_end != 0 && !list_only && !quiet) {
+    char* path = unit_file_path(output_directory, "gnat.adc");
+    print_message(stdout, translate("Message", "Writting %1\n", "%1 is a file name").arg(local_text(path)));
+    ac_free(path);
+  }
   int count = 0;
   for (const Unit* unit = first_unit; unit != nullptr; unit = unit->next) {
     check_unit_end(unit);

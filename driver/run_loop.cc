@@ -153,7 +153,8 @@ int chop_source(const char* source, AdaRevision run_revision, RunTally& tally) {
     fail(7, message);
   }
   settle_name_folding(fileno(stream), units_first());
-  const ChopSource parsed = {source, fileno(stream), stamp, revision};
+  const ChopSource parsed = {source, fileno(stream), stamp, revision, parse.leading_pragmas_end,
+                             parse.leading_pragmas_next};
   tally.unit_files += dry_run ? dry_chop(parsed, units_first()) : chop_file(parsed, units_first());
   units_free_all();
   return 0;
