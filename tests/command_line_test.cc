@@ -131,6 +131,14 @@ const CommandLineCase command_line_cases[] = {
      "Error : can't open file \"-lw\"\nReason: it does not exist.\nNote: \"-lw\" is taken as a file name, as it is no "
      "option.\n",
      7},
+    {"WordOfTheOptionsVariableIsAFileWordHere", {"-r"}, {}, "",
+     "Error : can't open file \"-r\"\nReason: it does not exist.\nNote: \"-r\" is taken as a file name; as an option it "
+     "belongs in MIRELCHOP_OPTIONS.\n",
+     7},
+    {"LongHelpIsAFileWord", {"--help"}, {}, "",
+     "Error : can't open file \"--help\"\nReason: it does not exist.\nNote: \"--help\" is taken as a file name, as it is "
+     "no option.\n",
+     7},
     {"UpperCaseOptionIsAFileWord", {"-L"}, {}, "",
      "Error : can't open file \"-L\"\nReason: it does not exist.\nNote: \"-L\" is taken as a file name, as it is no option.\n",
      7},
