@@ -20,7 +20,11 @@ std::atomic<bool> deferring{false};
 std::atomic<int> pending_signal{0};
 static_assert(std::atomic<const char*>::is_always_lock_free);
 
-constexpr int handled_signals[] = {SIGHUP, SIGINT, SIGPIPE, SIGTERM};
+// Every signal whose default action ends the process and that can be
+// caught, but SIGXFSZ (below): the terminal's quit among them, and the
+// timers' and limits' signals that a caller may send as it would SIGTERM.
+constexpr int handled_signals[] = {SIGHUP,  SIGINT,  SIGPIPE,   SIGTERM, SIGQUIT,
+                                   SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU};
 
 // Removes what is at stake with async-signal-safe calls only, then ends the
 // process by `signal_number` with its default action: in the handler the

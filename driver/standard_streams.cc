@@ -11,8 +11,11 @@
 void ensure_standard_streams_open() {
   for (int fd = 0; fd <= 2; ++fd) {
     if (fcntl(fd, F_GETFD) != -1) continue;
-    // open returns the lowest free descriptor, which is this one.
-    const int opened = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+    // Text written to a closed standard output is lost as surely as to a
+    // full one, and is reported alike: writes to /dev/full fail. open
+    // returns the lowest free descriptor, which is this one.
+    int opened = fd == STDOUT_FILENO ? open("/dev/full", O_WRONLY) : -1;
+    if (opened == -1) opened = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
     if (opened != -1 && opened != fd) close(opened);
   }
 }

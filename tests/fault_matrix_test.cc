@@ -608,8 +608,10 @@ const FaultRow fault_rows[] = {
 
     // Closed standard streams: whatever the program opens first must not
     // become its standard output or error, or its messages would land in
-    // a unit file.
-    {"StandardOutputClosed", two_units_only, {"two.ada"}, [] { close(1); }, "", "", 0,
+    // a unit file. What a closed standard output was to hold is lost, as on
+    // a full one, and said so.
+    {"StandardOutputClosed", two_units_only, {"two.ada"}, [] { close(1); }, "",
+     "Error: can't write to standard output, its text is incomplete.\n", 7,
      {"p.ads", "q.ads", "two.ada"}, {{"p.ads", {p_text}}, {"q.ads", {q_text}}}},
     {"StandardErrorClosedOnAnError",
      [](const std::string& dir) {
@@ -624,7 +626,7 @@ const FaultRow fault_rows[] = {
        close(1);
        close(2);
      },
-     "", "", 0, {"p.ads", "q.ads", "run.log", "two.ada"},
+     "", "", 7, {"p.ads", "q.ads", "run.log", "two.ada"},
      {{"p.ads", {p_text}}, {"q.ads", {q_text}}, {"run.log", {"ADA p.ads\nADA q.ads\n"}}}},
     {"AllThreeStreamsClosedOnASyntaxError",
      [](const std::string& dir) {

@@ -47,8 +47,8 @@ void stdout_to_closed_pipe() {
 
 // Standard output becomes a pipe that a helper process never reads. Once
 // the pipe is full the program is blocked in the middle of its chop, and
-// the helper sends it SIGTERM.
-void terminate_when_blocked() {
+// the helper sends it `signal_number`.
+void signal_when_blocked(int signal_number) {
   int ends[2];
   if (pipe(ends) != 0 || dup2(ends[1], STDOUT_FILENO) < 0) _exit(125);
   close(ends[1]);
@@ -67,7 +67,7 @@ void terminate_when_blocked() {
     pollfd hangup = {ends[0], 0, 0};
     if (poll(&hangup, 1, 1) > 0 && (hangup.revents & POLLHUP)) _exit(0);  // it ended on its own
     if (ioctl(ends[0], FIONREAD, &queued) == 0 && queued >= capacity) {
-      kill(program, SIGTERM);
+      kill(program, signal_number);
       _exit(0);
     }
   }
@@ -91,8 +91,16 @@ void PrintTo(const InterruptRow& row, std::ostream* os) { *os << row.name; }
 const InterruptRow interrupt_rows[] = {
     {"ReaderOfTheMessagesGone", "many.ada", {"many.ada", "out"}, stdout_to_closed_pipe, 128 + SIGPIPE, "", false,
      "out/"},
-    {"TerminationRequested", "many.ada", {"many.ada", "out"}, terminate_when_blocked, 128 + SIGTERM, "", false,
+    {"TerminationRequested", "many.ada", {"many.ada", "out"}, [] { signal_when_blocked(SIGTERM); }, 128 + SIGTERM, "",
+     false, "out/"},
+    {"QuitFromTheTerminal", "many.ada", {"many.ada", "out"}, [] { signal_when_blocked(SIGQUIT); }, 128 + SIGQUIT, "",
+     false, "out/"},
+    {"UserSignal", "many.ada", {"many.ada", "out"}, [] { signal_when_blocked(SIGUSR1); }, 128 + SIGUSR1, "", false,
      "out/"},
+    {"TimerRunOut", "many.ada", {"many.ada", "out"}, [] { signal_when_blocked(SIGALRM); }, 128 + SIGALRM, "", false,
+     "out/"},
+    {"ProcessorTimeLimit", "many.ada", {"many.ada", "out"}, [] { signal_when_blocked(SIGXCPU); }, 128 + SIGXCPU, "",
+     false, "out/"},
     // The first unit file is the source itself: from then on the copy is
     // the only full text of the source.
     {"SourceAlreadyReplaced", "u_10000.ads", {"-w", "u_10000.ads"}, stdout_to_closed_pipe, 128 + SIGPIPE,
