@@ -36,13 +36,34 @@ namespace {
 // this one waited for its lock.
 constexpr int lock_attempts = 16;
 
+// How long a run waits for a source's lock before it says that it waits.
+constexpr int silent_lock_wait_ms = 1000;
+constexpr int lock_poll_ms = 50;
+
 // Waits for the advisory lock on the open source `fd`, which serialises two
-// runs on one source: the second chops what the first left. True when the
-// path still names the file locked; a file system without such locks
-// leaves the source unlocked, as a run on it always was.
+// runs on one source that may replace it (-w): the second chops what the
+// first left. A run that only reads the source (no -w, or --dry-run) shares
+// the lock with others that only read. After a second of waiting, says on
+// standard error which file it waits for, then waits on. True when the path
+// still names the file locked; a file system without such locks leaves the
+// source unlocked, as a run on it always was.
 bool lock_source(int fd, const char* path) {
-  while (flock(fd, LOCK_EX) != 0) {
-    if (errno != EINTR) return true;
+  const int operation = no_overwrite || dry_run ? LOCK_SH : LOCK_EX;
+  for (int waited_ms = 0; flock(fd, operation | LOCK_NB) != 0;) {
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK) return true;
+    if (waited_ms < silent_lock_wait_ms) {
+      usleep(lock_poll_ms * 1000);
+      waited_ms += lock_poll_ms;
+      continue;
+    }
+    print_message(stderr, translate("Message", "Waiting for \"%1\", which another run holds locked...\n",
+                                    "%1 is a file name")
+                              .arg(local_text(path)));
+    while (flock(fd, operation) != 0) {
+      if (errno != EINTR) return true;
+    }
+    break;
   }
   struct stat opened, named;
   return fstat(fd, &opened) == 0 && stat(path, &named) == 0 && opened.st_dev == named.st_dev &&

@@ -4,6 +4,8 @@
 // Each is repeated a bounded number of rounds, with the second party's
 // start moved a little each round; nothing depends on the clock.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -101,6 +103,43 @@ TEST(ConcurrentRunsTest, HardLinkRacedInAtAUnitPathIsNeverWrittenThrough) {
   }
   done.store(true);
   swapper.join();
+}
+
+
+// A lock that another process holds on the source: a run that only reads
+// the source shares a shared one and goes on at once; one that may replace
+// the source (-w), or any run facing an exclusive lock, waits for it, says
+// so once a second has passed, and chops once the lock is let go.
+TEST(ConcurrentRunsTest, LocksHeldByAnotherProcess) {
+  const std::string waiting = "Waiting for \"src.ada\", which another run holds locked...\n";
+  struct LockRow {
+    const char* what;
+    int operation;  // the lock the other process holds
+    std::vector<std::string> args;
+    std::string err;
+  } rows[] = {
+      {"shared lock, a run that reads", LOCK_SH, {"src.ada"}, ""},
+      {"shared lock, a run that may replace", LOCK_SH, {"-w", "src.ada"}, waiting},
+      {"exclusive lock, a run that reads", LOCK_EX, {"src.ada"}, waiting},
+  };
+  for (const LockRow& row : rows) {
+    SCOPED_TRACE(row.what);
+    const ScratchDir scratch;
+    write_file(scratch.path + "/src.ada", "package P is end P;\n");
+    const int fd = open((scratch.path + "/src.ada").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(flock(fd, row.operation), 0);
+    // The lock goes once the run has waited long enough to say so.
+    std::thread release([fd] {
+      usleep(1500 * 1000);
+      close(fd);
+    });
+    const CliResult result = run_mirelchop({row.args, {}, scratch.path});
+    release.join();
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, row.err);
+    EXPECT_EQ(read_file(scratch.path + "/p.ads"), "package P is end P;\n");
+  }
 }
 
 }  // namespace

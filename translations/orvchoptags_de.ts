@@ -396,6 +396,13 @@ Schwerer Fehler: %1 Bytes können nicht belegt werden
         <translation>Schreibe %1
 </translation>
     </message>
+    <message>
+        <source>Waiting for &quot;%1&quot;, which another run holds locked...
+</source>
+        <comment>%1 is a file name</comment>
+        <translation>Warten auf &quot;%1&quot;, das ein anderer Lauf gesperrt hält...
+</translation>
+    </message>
 </context>
 <context>
     <name>Version</name>

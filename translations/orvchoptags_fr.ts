@@ -309,6 +309,13 @@ Erreur fatale : impossible d&apos;allouer %1 octets
         <translation>Écriture de %1
 </translation>
     </message>
+    <message>
+        <source>Waiting for &quot;%1&quot;, which another run holds locked...
+</source>
+        <comment>%1 is a file name</comment>
+        <translation>En attente de &quot;%1&quot;, qu&apos;un autre lancement tient verrouillé...
+</translation>
+    </message>
 </context>
 <context>
     <name>Version</name>
