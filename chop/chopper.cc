@@ -428,7 +428,7 @@ int chop_file(const ChopSource& source, const Unit* first_unit) {
     const bool starts_source = chop.offset == 0;
     if (chop.byte_order_mark && starts_source) copy_until(chop, byte_order_mark_size);
     const std::string head = unit_file_head(chop, !starts_source);
-    write_unit_text(chop, head.data(), head.size());
+    if (!head.empty()) write_unit_text(chop, head.data(), head.size());
     copy_unit_text(unit, chop);
   }
   if (chop.unit_fd >= 0) {

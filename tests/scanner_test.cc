@@ -494,6 +494,29 @@ TEST(ScannerTest, TokensLongerThanTheBuffer) {
   EXPECT_EQ(end, (EndPosition{3, 1}));
 }
 
+// NUL bytes in a string literal end its text, wherever they fall among the
+// buffer's blocks and however many there are: the literal's text is what
+// comes before the first, and the literal goes on to its closing mark.
+TEST(ScannerTest, NulBytesInStringsAcrossTheBuffer) {
+  for (const std::size_t before : {std::size_t{0}, std::size_t{3}, std::size_t{8190}, std::size_t{20000}}) {
+    for (const std::size_t nuls : {std::size_t{1}, std::size_t{5}, std::size_t{9000}, std::size_t{40000}}) {
+      SCOPED_TRACE(testing::Message() << before << " bytes, then " << nuls << " NUL bytes");
+      const std::string head = "\"" + std::string(before, 's');
+      const std::string literal = head + std::string(nuls, '\0') + "x\0y\""s;
+      const std::string source = "X := " + literal + "; Z\0W"s;
+      const int after = 6 + static_cast<int>(literal.size());
+      EndPosition end{};
+      EXPECT_EQ(scan_source(source, &end),
+                (std::vector<Scanned>{{ID, 1, 1, "X"},
+                                      {TOKEN_ASSIGNMENT, 1, 3, {}},
+                                      {STR, 1, 6, head},
+                                      {TOKEN_SEMICOLON, 1, after, {}},
+                                      {ID, 1, after + 2, "Z"},
+                                      {ID, 1, after + 4, "W"}}));
+    }
+  }
+}
+
 // A comment is skipped by a search of the scanner's buffer for the end of
 // its line, and goes on in a mode of its own where the buffer ends first
 // (its blocks are 8192 bytes): wherever that end falls, NUL bytes in it or
