@@ -16,6 +16,10 @@ void* ac_realloc(void* block, std::size_t size);
 // is then not used. Never ends the process.
 void* ac_try_alloc(std::size_t size);
 
+// Resizes a block as ac_realloc does, or returns null when the heap cannot
+// give `size` bytes, the block then kept as it was. Never ends the process.
+void* ac_try_realloc(void* block, std::size_t size);
+
 // Releases a block from ac_alloc, ac_try_alloc or ac_realloc; nullptr is ignored.
 void ac_free(void* block);
 

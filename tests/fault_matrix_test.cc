@@ -461,11 +461,12 @@ const FaultRow fault_rows[] = {
      "a writable /dev/full"},
 
     // Memory running out.
-    {"HugeTokenExhaustsMemory",
+    // The scanner's buffer that cannot grow is the scanner's own fatal error.
+    {"HugeTokenOverflowsTheScannerBuffer",
      [](const std::string& dir) {
        write_repeated(dir + "/token.ada", "package P is\n   S : constant String := \"", 'a', 50000000, "\";\nend P;\n");
      },
-     {"token.ada"}, nullptr, "", "\nFatal Error: cannot allocate 67108866 bytes\n", 9,
+     {"token.ada"}, nullptr, "", "fatal error - scanner input buffer overflow\n", 2,
      {"token.ada"}, {}, "an address-space limit", {}, false, 48, 48},
     {"ManyUnitsExhaustMemory",
      [](const std::string& dir) {
