@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -34,7 +35,8 @@ bool starts_with_any(std::string_view text, std::initializer_list<std::string_vi
 bool long_system_unit(std::string_view name) {
   constexpr std::size_t pack_name_size = 15;  // "system-pack_100"
   return name.ends_with("128") || (name.starts_with("system-pack") && name.size() == pack_name_size) ||
-         starts_with_any(name, {"system-exn_lll", "system-exp_lll", "system-img_lll", "system-val_lll", "system-wid_lll"});
+         starts_with_any(name,
+                         {"system-exn_lll", "system-exp_lll", "system-img_lll", "system-val_lll", "system-wid_lll"});
 }
 
 // The children of Interfaces that GNAT provides, named by what follows
@@ -57,8 +59,8 @@ bool renamed_library_unit(std::string_view name) {
 Plan plan_for(std::string_view name, int length) {
   // Ada.Wide_Text_IO's and Ada.Wide_Wide_Text_IO's children: the parent
   // alone would use up the 8 bytes, so it becomes one segment, "wt" or "zt".
-  for (const auto& [parent, segment] : {std::pair<std::string_view, std::string_view>{"ada-wide_text_io-", "wt-"},
-                                         {"ada-wide_wide_text_io-", "zt-"}})
+  for (const auto& [parent, segment] :
+       {std::pair<std::string_view, std::string_view>{"ada-wide_text_io-", "wt-"}, {"ada-wide_wide_text_io-", "zt-"}})
     if (name.starts_with(parent) && name.size() > parent.size())
       return {"a-", std::string(segment).append(name.substr(parent.size())), predefined_limit};
   // Ada's Long_Long_Long_Integer_ units lose the word "integer" (a-llltio).
@@ -123,19 +125,25 @@ std::size_t last_character_size(const std::string& segment, bool utf8) {
 }  // namespace
 
 std::string krunch_file_name(std::string_view name, int length, bool utf8) {
-  const Plan plan = plan_for(name, length);
+  Plan plan = plan_for(name, length);
   const auto limit = static_cast<std::size_t>(plan.limit);
   if (limit == 0 || plan.prefix.size() + plan.rest.size() <= limit) return plan.prefix + plan.rest;
   // Only a child of Interfaces under a limit of 1 gets here; gnatkr then
   // writes the prefix's last byte, its hyphen.
   if (limit < plan.prefix.size()) return plan.prefix.substr(plan.prefix.size() - limit);
-  std::vector<std::string> segments = segments_of(plan.rest);
+  // gnat_file_name's tilde after a one-letter parent stands for a hyphen:
+  // GNAT puts the tilde only in a name that fits, so in a krunched name the
+  // parent is a segment of its own.
+  std::string& rest = plan.rest;
+  if (plan.prefix.empty() && rest[1] == '~' && std::strchr("agis", rest[0]) != nullptr) rest[1] = '-';
+  std::vector<std::string> segments = segments_of(rest);
   std::size_t size = 0;
   for (const std::string& segment : segments) size += segment.size();
   while (plan.prefix.size() + size > limit) {
     // max_element gives the first of the longest.
-    std::string& longest = *std::max_element(segments.begin(), segments.end(),
-                                             [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
+    std::string& longest =
+        *std::max_element(segments.begin(), segments.end(),
+                          [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
     const std::size_t dropped = last_character_size(longest, utf8);
     longest.resize(longest.size() - dropped);
     size -= dropped;

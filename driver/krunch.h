@@ -24,10 +24,12 @@
 // unchecked_deallocation) fit in 8 bytes too.
 //
 // A name that fits is returned as it is (the short prefix given). One that
-// does not loses its hyphens and underscores, a "wide" joined to a "wide" by
-// an underscore becomes "z", and the longest segment between them (the
-// leftmost of equals) loses its last character until the name fits; the
-// prefix stays whole, or only its last `length` bytes when it is longer.
+// does not loses its hyphens and underscores, and the tilde after a
+// one-letter parent with them, a "wide" joined to a "wide" by an underscore
+// becomes "z", and the longest segment between them (the leftmost of
+// equals) loses its last character until the name fits; the prefix stays
+// whole, or only its last `length` bytes when it is longer. Other tildes
+// are characters of their segments.
 //
 // Lengths are in bytes. When `utf8`, a segment loses its last character
 // whole, never part of a UTF-8 sequence, so the result may fall short of

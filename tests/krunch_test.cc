@@ -21,7 +21,8 @@ struct KrunchCase {
 void PrintTo(const KrunchCase& c, std::ostream* os) { *os << c.name; }
 
 // The krunched names of all rows but the UTF-8 ones are as gnatkr (GNAT 12)
-// writes them: `gnatkr <file_name>.ads <length>`, the extension taken off.
+// writes them: `gnatkr <file_name>.ads <length>`, the extension taken off,
+// a tilde after a one-letter parent given as the hyphen it stands for.
 const KrunchCase krunch_cases[] = {
     // The examples of GNAT's user documentation.
     {"VeryLongUnitName", "very_long_unit_name", 8, ANY_ENCODING, "velounna"},
@@ -47,7 +48,8 @@ const KrunchCase krunch_cases[] = {
     {"UnderscoresTo6", "my_very_long_package_name", 6, ANY_ENCODING, "mvlpna"},
     {"UnderscoresTo12", "my_very_long_package_name", 12, ANY_ENCODING, "myvelopacnam"},
     {"UnderscoresTo31", "my_very_long_package_name", 31, ANY_ENCODING, "my_very_long_package_name"},
-    {"DeepChildTo31", "accounting-ledgers-general_ledger-period_closing_procedures", 31, ANY_ENCODING, "accoledggeneledgperioclosiproce"},
+    {"DeepChildTo31", "accounting-ledgers-general_ledger-period_closing_procedures", 31, ANY_ENCODING,
+     "accoledggeneledgperioclosiproce"},
     {"EqualSegmentsLeftmostFirst", "ab-cd-ef-gh", 6, ANY_ENCODING, "acefgh"},
     {"SegmentsVanish", "ab-cd-ef-gh", 2, ANY_ENCODING, "eg"},
     // Digits are characters like letters.
@@ -57,16 +59,21 @@ const KrunchCase krunch_cases[] = {
     {"DigitSegments", "abc_123_def_4567", 8, ANY_ENCODING, "ab12de45"},
     {"DigitsInSegments", "x1-y22-z333333", 8, ANY_ENCODING, "x1y22z33"},
     {"DigitsInSegmentsTo12", "x1-y22-z333333", 12, ANY_ENCODING, "x1y22z333333"},
-    // A tilde is an ordinary character, part of its segment.
-    {"TildeShort", "a~b", 8, ANY_ENCODING, "a~b"},
-    {"TildeTo8", "a~very_long_name", 8, ANY_ENCODING, "a~lonnam"},
-    {"TildeTo6", "a~very_long_name", 6, ANY_ENCODING, "a~lona"},
-    {"TildeTo12", "a~very_long_name", 12, ANY_ENCODING, "a~velongname"},
-    {"TildeTo3", "a~very_long_name", 3, ANY_ENCODING, "aln"},
+    // A tilde after a one-letter parent: gnatkr and gnatchop -k take the name with the hyphen the
+    // tilde stands for, and put the tilde back only in a name that fits.
+    {"TildeFits", "a~b", 8, ANY_ENCODING, "a~b"},
+    {"TildeFitsUnlimited", "a~very_long_name", 0, ANY_ENCODING, "a~very_long_name"},
+    {"TildeTo8", "a~very_long_name", 8, ANY_ENCODING, "avelonam"},
+    {"TildeTo6", "a~very_long_name", 6, ANY_ENCODING, "avlona"},
+    {"TildeTo12", "a~very_long_name", 12, ANY_ENCODING, "averlongname"},
+    {"TildeTo16", "a~very_long_name", 16, ANY_ENCODING, "a~very_long_name"},
     {"TildeTo2", "a~very_long_name", 2, ANY_ENCODING, "ln"},
-    {"TildeAfterS", "s~x-yyyyyyyy", 8, ANY_ENCODING, "s~xyyyyy"},
-    {"TildeAfterG", "g~abcdefghijkl", 6, ANY_ENCODING, "g~abcd"},
-    {"TildeAfterI", "i~q", 1, ANY_ENCODING, "i"},
+    {"TildeAfterS", "s~util", 3, ANY_ENCODING, "sut"},
+    {"TildeAfterSFits", "s~util", 6, ANY_ENCODING, "s~util"},
+    {"TildeAfterG", "g~abcdefghijkl", 6, ANY_ENCODING, "gabcde"},
+    {"TildeAfterI", "i~q", 2, ANY_ENCODING, "iq"},
+    {"TildeGrandchild", "a~b-cdefghij_klm", 8, ANY_ENCODING, "abcdeklm"},
+    {"TildeGrandchildTo31", "a~b-cdefghij_klm", 31, ANY_ENCODING, "a~b-cdefghij_klm"},
     // The predefined hierarchies: the short prefix, and 8 bytes whatever the limit.
     {"AdaWideTextIO", "ada-wide_text_io", 8, ANY_ENCODING, "a-witeio"},
     {"AdaWideTextIOTo6", "ada-wide_text_io", 6, ANY_ENCODING, "a-witeio"},
