@@ -52,6 +52,11 @@ struct ChopState {
   bool source_rewritten;  // and was written again: the copy holds text found nowhere else
   QByteArray kept_notice;  // once source_replaced: where the original text is kept
   IdentitySet written;   // with -w: the unit files written, by identity
+  // With -c: the configuration pragmas before the first unit, through the
+  // end of their line, which open every later unit file; and the offset
+  // where they end in the copy.
+  std::string configuration;
+  uint64_t configuration_end;
 };
 
 // The chop in progress, between the making of its copy and its end.
@@ -323,13 +328,19 @@ void refuse_log_at_unit_files(const Unit* first) {
 
 }  // namespace
 
-// What opens a unit file before its text: the source's byte-order mark
-// repeated, when `repeat_mark` (a file whose text starts the source takes
-// it with its text), and with -r the Source_Reference pragma, after the
-// mark, where a compiler still reads the mark as one.
-std::string unit_file_head(const ChopState& chop, bool repeat_mark) {
+// What opens a unit file before its text: unless its text `starts_source`
+// (which then holds them), the source's byte-order mark repeated and with
+// -c its configuration pragmas, each line of these after a Source_Reference
+// pragma of its own with -r; with -r then the pragma naming the line the
+// unit's text starts on. A mark stays first, where a compiler reads it as
+// one.
+std::string unit_file_head(const ChopState& chop, bool starts_source) {
   std::string head;
-  if (chop.byte_order_mark && repeat_mark) head = byte_order_mark;
+  if (chop.byte_order_mark && !starts_source) head = byte_order_mark;
+  if (!chop.configuration.empty() && !starts_source) {
+    if (source_references) head += source_reference_line(1, chop.source_word);
+    head += chop.configuration;
+  }
   if (source_references) head += source_reference_line(chop.line, chop.source_word);
   return head;
 }
@@ -340,8 +351,9 @@ std::string unit_file_head(const ChopState& chop, bool repeat_mark) {
 bool leave_unchanged(ChopState& chop, const Unit* unit, const char* path) {
   // The mark that starts the source comes before the pragma: no single head
   // to compare. A unit without an end goes on to the error a chop gives it.
-  if ((chop.byte_order_mark && chop.offset == 0 && source_references) || unit->end_line == 0 ||
-      unit->end_column == 0)
+  const bool starts_source = chop.offset == 0;
+  if ((starts_source && source_references && (chop.byte_order_mark || !chop.configuration.empty())) ||
+      unit->end_line == 0 || unit->end_column == 0)
     return false;
   struct stat copy_status;
   if (fstat(chop.reader.fd, &copy_status) != 0) return false;
@@ -350,27 +362,18 @@ bool leave_unchanged(ChopState& chop, const Unit* unit, const char* path) {
   const uint64_t end = unit->next == nullptr ? copy_size
                                              : offset_after_newline(chop.reader.fd, start, unit->next->text_begin);
   if (end > copy_size || start > copy_size) return false;
-  if (!file_holds(path, unit_file_head(chop, chop.offset > 0), chop.reader.fd, chop.offset, end)) return false;
+  if (!file_holds(path, unit_file_head(chop, starts_source), chop.reader.fd, chop.offset, end)) return false;
   copy_until(chop, end, false);
   return true;
 }
 
-// The configuration file that -c appends to, in the output directory.
+// The configuration file that -c appends a source of pragmas alone to, in
+// the output directory.
 constexpr char configuration_file[] = "gnat.adc";
 
-// With -c: appends the pragmas before the first unit, through the newline
-// that ends their line unless the first unit's text begins first, or the
-// whole copy when there is no unit, to the configuration file, and moves
-// the copy past them. A mark that opens the source stays with the units.
-void take_configuration_pragmas(ChopState& chop, const ChopSource& source, const Unit* first_unit) {
-  if (!configuration_to_adc || source.configuration_end == 0) return;
-  struct stat copy_status;
-  if (fstat(chop.reader.fd, &copy_status) != 0) check_copy_read(chop, UINT64_MAX);
-  const uint64_t copy_size = static_cast<uint64_t>(copy_status.st_size);
-  const uint64_t end = first_unit == nullptr
-                           ? copy_size
-                           : offset_after_newline(chop.reader.fd, source.configuration_end, source.configuration_next);
-  if (end > copy_size) check_copy_read(chop, UINT64_MAX);
+// Appends the whole copy but a byte-order mark, a source of pragmas alone,
+// to the configuration file, and moves the copy past it.
+void append_configuration_file(ChopState& chop) {
   if (chop.byte_order_mark) copy_until(chop, byte_order_mark_size, false);
   char* path = unit_file_path(output_directory, configuration_file);
   const int fd = open(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
@@ -383,11 +386,32 @@ void take_configuration_pragmas(ChopState& chop, const ChopSource& source, const
     print_message(stdout, translate("Message", "Writting %1\n", "%1 is a file name").arg(local_text(path)));
   chop.unit_fd = fd;
   chop.unit_path = path;
-  copy_until(chop, end);
+  copy_until(chop, UINT64_MAX);
+  check_copy_read(chop, 0);
   chop.unit_fd = -1;
   chop.unit_path = nullptr;
   if (close(fd) != 0) fail(7, write_error(path));
   ac_free(path);
+}
+
+// With -c, the pragmas before the first unit, the configuration pragmas of
+// the whole source: a source of them alone goes to the configuration file;
+// otherwise they, through the newline that ends their line unless the first
+// unit's text begins first, are kept to open every later unit file.
+void take_configuration_pragmas(ChopState& chop, const ChopSource& source, const Unit* first_unit) {
+  if (!compilation_mode || source.configuration_end == 0) return;
+  if (first_unit == nullptr) {
+    append_configuration_file(chop);
+    return;
+  }
+  const uint64_t end = offset_after_newline(chop.reader.fd, source.configuration_end, source.configuration_next);
+  const uint64_t start = chop.byte_order_mark ? byte_order_mark_size : 0;
+  if (end == UINT64_MAX || end < start) check_copy_read(chop, UINT64_MAX);
+  chop.configuration.resize(end - start);
+  if (pread(chop.reader.fd, chop.configuration.data(), end - start, static_cast<off_t>(start)) !=
+      static_cast<ssize_t>(end - start))
+    check_copy_read(chop, UINT64_MAX);
+  chop.configuration_end = end;
 }
 
 int chop_file(const ChopSource& source, const Unit* first_unit) {
@@ -427,7 +451,14 @@ int chop_file(const ChopSource& source, const Unit* first_unit) {
     announce_unit_file(chop.unit_path);
     const bool starts_source = chop.offset == 0;
     if (chop.byte_order_mark && starts_source) copy_until(chop, byte_order_mark_size);
-    const std::string head = unit_file_head(chop, !starts_source);
+    // The configuration pragmas are the first file's text: with -r, named
+    // by a pragma of their own, as in every later file.
+    if (starts_source && source_references && !chop.configuration.empty()) {
+      const std::string reference = source_reference_line(chop.line, source_word);
+      write_unit_text(chop, reference.data(), reference.size());
+      copy_until(chop, chop.configuration_end);
+    }
+    const std::string head = unit_file_head(chop, starts_source);
     if (!head.empty()) write_unit_text(chop, head.data(), head.size());
     copy_unit_text(unit, chop);
   }

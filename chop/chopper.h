@@ -29,9 +29,9 @@ struct ChopSource {
 // that line; text before the first unit goes with the first, text after
 // the last with the last. A source read as a later revision that opens
 // with a byte-order mark has every unit file open with it. With -c, the
-// pragmas before the first unit, through the end of their line, are
-// appended to gnat.adc in the output directory instead of opening the first
-// unit's file; with no unit, the whole source is. Reads the run settings for naming,
+// pragmas before the first unit, through the end of their line, open every
+// unit file too; a source of pragmas alone is appended to gnat.adc in the
+// output directory. Reads the run settings for naming,
 // placement, the overwrite rule, the listing and the log. Ends the process
 // itself on every error (status 5, 7 or 9) and otherwise returns only when
 // all units were written and the temporary copy is gone.

@@ -27,7 +27,7 @@ int dry_chop(const ChopSource& source, const Unit* first_unit) {
   fstat(source.fd, &source_status);
   std::set<std::string> this_chop;
   bool source_replaced = false;
-  if (configuration_to_adc && source.configuration_end != 0 && !list_only && !quiet) {
+  if (compilation_mode && source.configuration_end != 0 && first_unit == nullptr && !list_only && !quiet) {
     char* path = unit_file_path(output_directory, "gnat.adc");
     print_message(stdout, translate("Message", "Writting %1\n", "%1 is a file name").arg(local_text(path)));
     ac_free(path);

@@ -2,9 +2,12 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 #include "analysis/ac_tree.h"
 #include "driver/ac_mem.h"
+#include "driver/krunch.h"
 #include "driver/messages.h"
 #include "driver/name_folding.h"
 #include "driver/run_settings.h"
@@ -68,10 +71,18 @@ void select_naming_convention(const QString& name) {
 const char* naming_convention_name() { return naming_convention == vesk_file_name ? "VESK" : "GNAT"; }
 
 char* gnat_file_name(const Unit* unit) {
-  char* name = file_name(unit, '-', unit->kind == SPEC ? ".ads" : ".adb");
+  const char* extension = unit->kind == SPEC ? ".ads" : ".adb";
+  char* name = file_name(unit, '-', extension);
   // A one-letter parent a, g, i or s would clash with the predefined
   // hierarchies' file names, so its hyphen becomes a tilde.
   if (name[1] == '-' && std::strchr("agis", name[0]) != nullptr) name[1] = '~';
+  if (krunch_length == 0) return name;
+  const std::size_t stem = std::strlen(name) - std::strlen(extension);
+  const std::string krunched = krunch_file_name(std::string_view(name, stem), krunch_length, current_source_utf8);
+  ac_free(name);
+  name = static_cast<char*>(ac_alloc(krunched.size() + std::strlen(extension) + 1));
+  std::memcpy(name, krunched.data(), krunched.size());
+  std::strcpy(name + krunched.size(), extension);
   return name;
 }
 

@@ -19,7 +19,7 @@ const SwitchWord switch_words[] = {
     {"-q", &quiet},
     {"-r", &source_references},
     {"-p", &keep_source_time},
-    {"-c", &configuration_to_adc},
+    {"-c", &compilation_mode},
     {"--keep-going", &keep_going},
     {"--skip-unchanged", &skip_unchanged},
     {"--dry-run", &dry_run},

@@ -29,7 +29,9 @@ extern const char* studio_log_name;         // the file name it was opened with,
 extern bool quiet;                  // -q: no From or Writting lines
 extern bool source_references;      // -r: a Source_Reference pragma opens each unit file
 extern bool keep_source_time;       // -p: each unit file takes the source's modification time
-extern bool configuration_to_adc;   // -c: configuration pragmas before the first unit go to gnat.adc
+// -c: the configuration pragmas before a source's first unit open every
+// unit file of it, and a source of such pragmas alone goes to gnat.adc
+extern bool compilation_mode;
 extern int krunch_length;           // -k, -kN: GNAT file names krunched to so many characters; 0: not
 extern bool keep_going;             // --keep-going: a source that fails does not stop the run
 extern bool skip_unchanged;         // --skip-unchanged: a unit file that would not change is not written

@@ -24,6 +24,7 @@ const std::pair<const char*, const char*> sources[] = {
     {"two.ada", "package A2 is\nend A2;\n\nprocedure B2 is\nbegin\n  null;\nend B2;\n"},
     {"config.ada", "-- config\npragma Ada_2012;\npackage C is end C;\n"},
     {"pragmas.ada", "pragma Restrictions (No_Tasking);\n"},
+    {"configured.ada", "pragma Ada_2012; -- all\npackage A3 is end A3;\npackage B3 is end B3;\n"},
 };
 
 using Files = std::vector<std::pair<std::string, std::optional<std::string>>>;
@@ -64,13 +65,18 @@ const OptionsRow options_rows[] = {
     {"SourceReferences", {"two.ada"}, "-r", "From two.ada\nWritting a2.ads\nWritting b2.adb\nChopped 2 files.\n", "", 0,
      {{"a2.ads", "pragma Source_Reference (000001, \"two.ada\");\npackage A2 is\nend A2;\n"},
       {"b2.adb", "pragma Source_Reference (000003, \"two.ada\");\n\nprocedure B2 is\nbegin\n  null;\nend B2;\n"}}},
-    {"ConfigurationPragmasGoToGnatAdc", {"config.ada", "pragmas.ada"}, "-c",
-     "From config.ada\nWritting gnat.adc\nWritting c.ads\nFrom pragmas.ada\nWritting gnat.adc\nChopped 1 files.\n", "",
-     0,
-     {{"gnat.adc", "-- config\npragma Ada_2012;\npragma Restrictions (No_Tasking);\n"},
-      {"c.ads", "package C is end C;\n"}}},
-    {"WithoutConfigurationWordThePragmasStay", {"config.ada"}, "", "From config.ada\nWritting c.ads\nChopped 1 files.\n",
-     "", 0, {{"gnat.adc", std::nullopt}, {"c.ads", "-- config\npragma Ada_2012;\npackage C is end C;\n"}}},
+    // The configuration pragmas of a source open each of its unit files; a
+    // source of them alone is appended to gnat.adc.
+    {"ConfigurationPragmasOpenEveryUnitFile", {"configured.ada", "pragmas.ada", "pragmas.ada"}, "-c",
+     "From configured.ada\nWritting a3.ads\nWritting b3.ads\nFrom pragmas.ada\nWritting gnat.adc\nFrom pragmas.ada\n"
+     "Writting gnat.adc\nChopped 2 files.\n",
+     "", 0,
+     {{"gnat.adc", "pragma Restrictions (No_Tasking);\npragma Restrictions (No_Tasking);\n"},
+      {"a3.ads", "pragma Ada_2012; -- all\npackage A3 is end A3;\n"},
+      {"b3.ads", "pragma Ada_2012; -- all\npackage B3 is end B3;\n"}}},
+    {"WithoutCompilationModeThePragmasOpenTheFirstFile", {"configured.ada"}, "",
+     "From configured.ada\nWritting a3.ads\nWritting b3.ads\nChopped 2 files.\n", "", 0,
+     {{"a3.ads", "pragma Ada_2012; -- all\npackage A3 is end A3;\n"}, {"b3.ads", "package B3 is end B3;\n"}}},
     {"KeepGoingPastASyntaxErrorAndAMissingSource", {"spec.ada", "broken.ada", "missing.ada", "proc.ada"},
      "--keep-going", two_sources_out,
      "broken.ada:2:5: Syntax error while analysing, can't continue.\n"
@@ -93,8 +99,8 @@ const OptionsRow options_rows[] = {
      {{"p.ads", std::nullopt}, {"q.adb", std::nullopt}}},
     {"DryRunStopsAtTheClashOfARealRun", {"spec.ada", "spec.ada"}, "--dry-run", "From spec.ada\nWritting p.ads\nFrom spec.ada\n",
      exists_p, 5, {{"p.ads", std::nullopt}}},
-    {"DryRunWithConfigurationPragmas", {"config.ada"}, "--dry-run -c",
-     "From config.ada\nWritting gnat.adc\nWritting c.ads\nChopped 1 files.\n", "", 0,
+    {"DryRunWithConfigurationPragmas", {"config.ada", "pragmas.ada"}, "--dry-run -c",
+     "From config.ada\nWritting c.ads\nFrom pragmas.ada\nWritting gnat.adc\nChopped 1 files.\n", "", 0,
      {{"gnat.adc", std::nullopt}, {"c.ads", std::nullopt}}},
 };
 
