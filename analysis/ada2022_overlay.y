@@ -404,11 +404,12 @@ named_association
 
 /* 4.3.3, 4.3.5: a component or element produced for each value of an
    iteration, with an optional key, or of a list of choices (2022); a single
-   choice reads as an iteration. */
+   choice reads as an iteration, but for OTHERS, which is no range. */
 iterated_association
     : FOR iteration ARROW expression
     | FOR iteration USE expression ARROW expression
     | FOR defining_identifier IN discrete_choice_list BAR discrete_choice ARROW expression
+    | FOR defining_identifier IN OTHERS ARROW expression
     ;
 
 /* 4.4, 4.8: an allocator whose subtype has a range, digits or delta

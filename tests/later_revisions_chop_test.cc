@@ -119,6 +119,15 @@ const RevisionChopRow revision_chop_rows[] = {
      {},
      7,
      "source.txt:3:13: Syntax error while analysing, can't continue.\n"},
+    {"OthersInIteratedAssociations",
+     "2022",
+     "package P is\n   A : Vector := (for I in 1 | 5 => I, for I in others => 0);\n"
+     "   B : Ref := new Vector'(for I in 1 | 5 => I, for I in others => 0);\nend P;\n"
+     "procedure Q is begin null; end Q;\n",
+     {{"p.ads",
+       "package P is\n   A : Vector := (for I in 1 | 5 => I, for I in others => 0);\n"
+       "   B : Ref := new Vector'(for I in 1 | 5 => I, for I in others => 0);\nend P;\n"},
+      {"q.adb", "procedure Q is begin null; end Q;\n"}}},
 };
 
 class RevisionChopTest : public ::testing::TestWithParam<RevisionChopRow> {};

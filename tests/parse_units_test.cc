@@ -363,6 +363,17 @@ const ModernRow modern_rows[] = {
       {{PROC, "P", "P", IS_PROCEDURE | IS_BODY, 3, 33, {"Ada.Text_IO"}},
        {SPEC, "R", "R", PACKAGE_SPEC, 5, 19}}},
      "x.ada:1:1: Syntax error while analysing, can't continue.\n"},
+    {ADA_2005,
+     {"iterated component associations whose choice is others",
+      "package P is\n"
+      "   A : Vector := (for I in 1 | 5 => I, for I in others => 0);\n"
+      "   B : Vector := [for I in others => 0];\n"
+      "   C : Ref := new Vector'(for I in 1 .. 2 => I, for I in others => 0);\n"
+      "   D : Vector := Vector'[for I in 2 | others => I];\n"
+      "   E : Vector := (A with delta others => 0);\n"
+      "end P;\n",
+      {{SPEC, "P", "P", PACKAGE_SPEC, 7, 6}}},
+     "x.ada:2:19: Syntax error while analysing, can't continue.\n"},
 };
 
 TEST(ParseUnitsTest, LaterRevisionSourcesYieldTheirUnits) {
