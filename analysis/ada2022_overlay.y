@@ -321,10 +321,10 @@ component_declaration
 
 /* 3.7, 3.10 (2005): null exclusions and anonymous access types in
    discriminants, parameters and results, access to constants and to
-   subprograms among them. */
+   subprograms among them; a discriminant takes aspects (2022). */
 discriminant_specification
-    : defining_identifier_list COLON null_exclusion_opt mark initialization_opt
-    | defining_identifier_list COLON access_definition initialization_opt
+    : defining_identifier_list COLON null_exclusion_opt mark initialization_opt aspect_specification_opt
+    | defining_identifier_list COLON access_definition initialization_opt aspect_specification_opt
     ;
 
 %drop access_opt ;
@@ -707,10 +707,10 @@ subprogram_specification
     ;
 
 /* 6.1: aliased parameters (2012), null exclusions and anonymous access
-   types (2005). */
+   types (2005), aspects (2022). */
 parameter_specification
-    : defining_identifier_list COLON aliased_opt mode null_exclusion_opt mark initialization_opt
-    | defining_identifier_list COLON aliased_opt mode access_definition initialization_opt
+    : defining_identifier_list COLON aliased_opt mode null_exclusion_opt mark initialization_opt aspect_specification_opt
+    | defining_identifier_list COLON aliased_opt mode access_definition initialization_opt aspect_specification_opt
     ;
 
 %drop parameter_subtype ;
@@ -873,7 +873,7 @@ protected_operation_item
     ;
 
 /* 9.5.2: entries take an overriding indicator (2005) and aspects (2012);
-   an entry body's family index is spelled out. */
+   an entry body's family index is spelled out, and takes aspects (2022). */
 entry_declaration
     : entry_head formal_part_opt aspect_specification_opt SEMICOLON
     | entry_head LEFT_PAREN discrete_range RIGHT_PAREN formal_part_opt aspect_specification_opt SEMICOLON
@@ -886,7 +886,7 @@ entry_head
 
 entry_body
     : ENTRY defining_identifier formal_part_opt aspect_specification_opt WHEN expression entry_body_part
-    | ENTRY defining_identifier LEFT_PAREN FOR defining_identifier IN discrete_range RIGHT_PAREN formal_part_opt aspect_specification_opt WHEN expression entry_body_part
+    | ENTRY defining_identifier LEFT_PAREN FOR defining_identifier IN discrete_range aspect_specification_opt RIGHT_PAREN formal_part_opt aspect_specification_opt WHEN expression entry_body_part
     ;
 
 /* 9.7: the four select statements spelled out in one rule: an entry call

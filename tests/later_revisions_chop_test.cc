@@ -128,6 +128,12 @@ const RevisionChopRow revision_chop_rows[] = {
        "package P is\n   A : Vector := (for I in 1 | 5 => I, for I in others => 0);\n"
        "   B : Ref := new Vector'(for I in 1 | 5 => I, for I in others => 0);\nend P;\n"},
       {"q.adb", "procedure Q is begin null; end Q;\n"}}},
+    {"AspectsOnParameters",
+     "2022",
+     "procedure Proc (X : Integer with Volatile, Async_Readers);\n"
+     "procedure Proc (X : Integer with Volatile, Async_Readers) is begin null; end Proc;\n",
+     {{"proc.ads", "procedure Proc (X : Integer with Volatile, Async_Readers);\n"},
+      {"proc.adb", "procedure Proc (X : Integer with Volatile, Async_Readers) is begin null; end Proc;\n"}}},
 };
 
 class RevisionChopTest : public ::testing::TestWithParam<RevisionChopRow> {};

@@ -374,6 +374,26 @@ const ModernRow modern_rows[] = {
       "end P;\n",
       {{SPEC, "P", "P", PACKAGE_SPEC, 7, 6}}},
      "x.ada:2:19: Syntax error while analysing, can't continue.\n"},
+    {ADA_2005,
+     {"aspects on parameters, discriminants and entry indexes",
+      "package P is\n"
+      "   procedure Proc (X : Integer with Volatile, Async_Readers);\n"
+      "   procedure Both (X : in out Integer with Volatile; Y : access T := null with Unreferenced);\n"
+      "   type Callback is access procedure (X : Integer with Unreferenced) with Convention => C;\n"
+      "   type Rec (D : Integer := 0 with Unreferenced; R : access T with Unreferenced) is null record;\n"
+      "   generic\n"
+      "      with procedure Visit (E : T with Unreferenced);\n"
+      "   package G is end G;\n"
+      "end P;\n"
+      "package body P is\n"
+      "   protected body Lock is\n"
+      "      entry Seize (for I in 1 .. 3 with Unreferenced) (N : Natural with Unreferenced) when True is\n"
+      "      begin null; end Seize;\n"
+      "   end Lock;\n"
+      "   task body Worker is begin accept Start (N : Natural with Unreferenced); end Worker;\n"
+      "end P;\n",
+      {{SPEC, "P", "P", PACKAGE_SPEC, 9, 6}, {BODY, "P", "P", PACKAGE_BODY, 16, 6}}},
+     "x.ada:2:32: Syntax error while analysing, can't continue.\n"},
 };
 
 TEST(ParseUnitsTest, LaterRevisionSourcesYieldTheirUnits) {
