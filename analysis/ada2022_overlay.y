@@ -520,10 +520,12 @@ declare_expression
     : DECLARE declare_item_list BEGIN expression
     ;
 
+/* 2.8: a pragma may stand where a declare item may. */
 declare_item_list
     : %empty
     | declare_item_list object_declaration
     | declare_item_list object_renaming_declaration
+    | declare_item_list pragma
     ;
 
 /* 4.7 (2022): a qualified array or container aggregate in brackets. */

@@ -134,6 +134,12 @@ const RevisionChopRow revision_chop_rows[] = {
      "procedure Proc (X : Integer with Volatile, Async_Readers) is begin null; end Proc;\n",
      {{"proc.ads", "procedure Proc (X : Integer with Volatile, Async_Readers);\n"},
       {"proc.adb", "procedure Proc (X : Integer with Volatile, Async_Readers) is begin null; end Proc;\n"}}},
+    {"PragmaAmongDeclareItems",
+     "2022",
+     "package P is\n   X : Integer := (declare Y : constant Integer := Z + 1; pragma Assert (Y > Z); begin Y);\nend P;\n"
+     "package Q is end Q;\n",
+     {{"p.ads", "package P is\n   X : Integer := (declare Y : constant Integer := Z + 1; pragma Assert (Y > Z); begin Y);\nend P;\n"},
+      {"q.ads", "package Q is end Q;\n"}}},
 };
 
 class RevisionChopTest : public ::testing::TestWithParam<RevisionChopRow> {};

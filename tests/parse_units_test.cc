@@ -394,6 +394,14 @@ const ModernRow modern_rows[] = {
       "end P;\n",
       {{SPEC, "P", "P", PACKAGE_SPEC, 9, 6}, {BODY, "P", "P", PACKAGE_BODY, 16, 6}}},
      "x.ada:2:32: Syntax error while analysing, can't continue.\n"},
+    {ADA_2005,
+     {"pragmas among the items of declare expressions",
+      "package P is\n"
+      "   X : Integer := (declare Y : constant Integer := X + 1; pragma Assert (Y > X); begin Y);\n"
+      "   Z : Integer := (declare pragma Inspection_Point; W renames X; pragma Assert (W > 0); begin W);\n"
+      "end P;\n",
+      {{SPEC, "P", "P", PACKAGE_SPEC, 4, 6}}},
+     "x.ada:2:20: Syntax error while analysing, can't continue.\n"},
 };
 
 TEST(ParseUnitsTest, LaterRevisionSourcesYieldTheirUnits) {
