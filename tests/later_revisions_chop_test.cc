@@ -140,6 +140,21 @@ const RevisionChopRow revision_chop_rows[] = {
      "package Q is end Q;\n",
      {{"p.ads", "package P is\n   X : Integer := (declare Y : constant Integer := Z + 1; pragma Assert (Y > Z); begin Y);\nend P;\n"},
       {"q.ads", "package Q is end Q;\n"}}},
+    // A unit ends after literals in bracket notation on the line where the next
+    // begins: the line is cut after them as after any literal.
+    {"BracketNotationInLiterals",
+     "2022",
+     "package A is C : Character := '[\"00E9\"]'; S : String := \"caf[\"00E9\"]\"; end A; package B is end B;\n",
+     {{"a.ads", "package A is C : Character := '[\"00E9\"]'; S : String := \"caf[\"00E9\"]\"; end A; "},
+      {"b.ads", "package B is end B;\n"}}},
+    {"BracketNotationIsAnErrorInAda95",
+     "95",
+     "package A is C : Character := '[\"00E9\"]'; end A;\n",
+     {},
+     7,
+     "source.txt:1:41: Syntax error while analysing, can't continue.\n"
+     "Note: \"source.txt\" reads as Ada 2022, which allows what stands at 1:41; set MIRELCHOP_ADA=2022 to chop it "
+     "so.\n"},
 };
 
 class RevisionChopTest : public ::testing::TestWithParam<RevisionChopRow> {};
