@@ -285,6 +285,15 @@ array_type_definition
 
 %drop unconstrained_array_definition constrained_array_definition ;
 
+/* 3.6, 3.6.1 (GNAT): an index with a fixed lower bound, `Integer range 0 ..
+   <>` in an array type and `Vector (1 .. <>)` in a constraint, an extension
+   that GNAT reads under -gnatX: accepted, as it costs no conflict; the
+   constraint reads as an association, as every index constraint does. */
+index_subtype_definition
+    : %inherit
+    | name RANGE simple_expression DOUBLE_DOT BOX
+    ;
+
 component_definition
     : %inherit
     | aliased_opt access_definition
@@ -370,10 +379,12 @@ name
 
 /* 4.3.1: a component association may give <> for a default (2005); an
    aspect's aggregate may hold the Global aspect's generic formals and
-   dispatching calls (6.1.2, H.7). */
+   dispatching calls (6.1.2, H.7); as GNAT reads it, an index constraint
+   may give only the lower bound of its range (3.6.1 above). */
 association
     : %inherit
     | BOX
+    | simple_expression DOUBLE_DOT BOX
     | USE NULL
     | USE global_designator
     | DO name
@@ -558,9 +569,27 @@ allocator_head
 iteration
     : defining_identifier IN discrete_range iterator_filter_opt
     | defining_identifier IN REVERSE discrete_range iterator_filter_opt
+    | defining_identifier IN unnamed_iteration_value iterator_filter_opt
+    | defining_identifier IN REVERSE unnamed_iteration_value iterator_filter_opt
     | defining_identifier COLON loop_parameter_subtype_indication IN reverse_opt name iterator_filter_opt
     | defining_identifier OF reverse_opt name iterator_filter_opt
     | defining_identifier COLON loop_parameter_subtype_indication OF reverse_opt name iterator_filter_opt
+    ;
+
+/* 5.5 (GNAT), 4.3.3: after IN, a simple expression that is neither a name
+   nor a range. GNAT reads one there, such as the call of an operator that
+   yields an iterator (`for all A in +L.M`): accepted, as it costs no
+   conflict. In an iterated association it is a single choice (`for I in 5
+   => X`), which 4.3.3 allows. */
+unnamed_iteration_value
+    : NUMERIC_LITERAL
+    | NULL
+    | allocator
+    | parenthesized_primary
+    | bracket_aggregate
+    | factor_operation
+    | term_operation
+    | simple_expression_operation
     ;
 
 /* 5.5.2 (2012): a generalized iterator's loop parameter may be of an

@@ -155,6 +155,13 @@ const RevisionChopRow revision_chop_rows[] = {
      "source.txt:1:41: Syntax error while analysing, can't continue.\n"
      "Note: \"source.txt\" reads as Ada 2022, which allows what stands at 1:41; set MIRELCHOP_ADA=2022 to chop it "
      "so.\n"},
+    {"FixedLowerBoundAndIterationOverAnOperatorsResult",
+     "2022",
+     "package P is\n   type Table is array (Integer range 0 .. <>) of Integer;\n"
+     "   B : Boolean := (for all A in +L.M => A > 0);\nend P;\n",
+     {{"p.ads",
+       "package P is\n   type Table is array (Integer range 0 .. <>) of Integer;\n"
+       "   B : Boolean := (for all A in +L.M => A > 0);\nend P;\n"}}},
 };
 
 class RevisionChopTest : public ::testing::TestWithParam<RevisionChopRow> {};

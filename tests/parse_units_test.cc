@@ -402,6 +402,19 @@ const ModernRow modern_rows[] = {
       "end P;\n",
       {{SPEC, "P", "P", PACKAGE_SPEC, 4, 6}}},
      "x.ada:2:20: Syntax error while analysing, can't continue.\n"},
+    // Two forms that GNAT reads although the Reference Manual has neither.
+    {ADA_2005,
+     {"fixed lower bounds and iterations over an operator's result",
+      "package P is\n"
+      "   type Table is array (Integer range 0 .. <>, Positive range <>) of Integer;\n"
+      "   subtype Small is Table (1 .. <>, 1 .. 2);\n"
+      "   All_Positive : Boolean := (for all A in +L.M => A > 0);\n"
+      "   All_Odd : Boolean := (for all A in reverse L & M when A > 0 => A mod 2 = 1);\n"
+      "   Single : Table := (for I in 5 => 0, for I in -1 => 1, for I in (Low) => 2, for I in [2] => 3);\n"
+      "end P;\n"
+      "procedure Q is begin for A in abs L loop null; end loop; end Q;\n",
+      {{SPEC, "P", "P", PACKAGE_SPEC, 7, 6}, {PROC, "Q", "Q", IS_PROCEDURE | IS_BODY, 8, 63}}},
+     "x.ada:2:44: Syntax error while analysing, can't continue.\n"},
 };
 
 TEST(ParseUnitsTest, LaterRevisionSourcesYieldTheirUnits) {
