@@ -12,10 +12,10 @@
 namespace {
 
 // file_name for a full name of `length` bytes holding some beyond ASCII:
-// folded as the source's encoding asks.
+// folded as the bytes of each of its identifiers ask.
 char* folded_file_name(const Unit* unit, size_t length, char dot, const char* extension) {
   char* name = static_cast<char*>(ac_alloc(folded_capacity(length) + std::strlen(extension) + 1));
-  const size_t folded = fold_name(unit->full_name, length, current_source_utf8, name);
+  const size_t folded = fold_name(unit->full_name, length, name);
   for (size_t i = 0; i < folded; ++i)
     if (name[i] == '.') name[i] = dot;
   std::strcpy(name + folded, extension);

@@ -18,11 +18,9 @@
 #include "chop/source_stamp.h"
 #include "chop/studio_log.h"
 #include "driver/messages.h"
-#include "driver/name_folding.h"
 #include "driver/naming.h"
 #include "driver/parse_report.h"
 #include "driver/run_settings.h"
-#include "driver/utf8_validity.h"
 
 namespace {
 
@@ -100,7 +98,6 @@ int run_sources(const std::vector<const char*>& sources, AdaRevision run_revisio
       analysis_abandon();
       report_refusal(parse.refusal, stream, revision, stated.has_value());
     }
-    settle_name_folding(fileno(stream), units_first());
     run_total += chop_file({source, fileno(stream), stamp, revision}, units_first());
     units_free_all();
     // The unit files are written: another run may have the source.
@@ -110,11 +107,4 @@ int run_sources(const std::vector<const char*>& sources, AdaRevision run_revisio
     print_message(stdout, translate("Message", "Chopped %1 files.\n", "%1 is a number").arg(run_total));
   studio_log_close();
   return 0;
-}
-
-void settle_name_folding(int source_fd, const Unit* first_unit) {
-  bool names_beyond_ascii = false;
-  for (const Unit* unit = first_unit; unit != nullptr && !names_beyond_ascii; unit = unit->next)
-    names_beyond_ascii = beyond_ascii(unit->full_name);
-  current_source_utf8 = names_beyond_ascii && file_is_utf8(source_fd);
 }
