@@ -285,6 +285,15 @@ array_type_definition
 
 %drop unconstrained_array_definition constrained_array_definition ;
 
+/* 3.6, 3.6.1 (GNAT): an index with a fixed lower bound, `Integer range 0 ..
+   <>` in an array type and `Vector (1 .. <>)` in a constraint, an extension
+   that GNAT reads under -gnatX: accepted, as it costs no conflict; the
+   constraint reads as an association, as every index constraint does. */
+index_subtype_definition
+    : %inherit
+    | name RANGE simple_expression DOUBLE_DOT BOX
+    ;
+
 component_definition
     : %inherit
     | aliased_opt access_definition
@@ -321,10 +330,10 @@ component_declaration
 
 /* 3.7, 3.10 (2005): null exclusions and anonymous access types in
    discriminants, parameters and results, access to constants and to
-   subprograms among them. */
+   subprograms among them; a discriminant takes aspects (2022). */
 discriminant_specification
-    : defining_identifier_list COLON null_exclusion_opt mark initialization_opt
-    | defining_identifier_list COLON access_definition initialization_opt
+    : defining_identifier_list COLON null_exclusion_opt mark initialization_opt aspect_specification_opt
+    | defining_identifier_list COLON access_definition initialization_opt aspect_specification_opt
     ;
 
 %drop access_opt ;
@@ -370,10 +379,12 @@ name
 
 /* 4.3.1: a component association may give <> for a default (2005); an
    aspect's aggregate may hold the Global aspect's generic formals and
-   dispatching calls (6.1.2, H.7). */
+   dispatching calls (6.1.2, H.7); as GNAT reads it, an index constraint
+   may give only the lower bound of its range (3.6.1 above). */
 association
     : %inherit
     | BOX
+    | simple_expression DOUBLE_DOT BOX
     | USE NULL
     | USE global_designator
     | DO name
@@ -404,11 +415,12 @@ named_association
 
 /* 4.3.3, 4.3.5: a component or element produced for each value of an
    iteration, with an optional key, or of a list of choices (2022); a single
-   choice reads as an iteration. */
+   choice reads as an iteration, but for OTHERS, which is no range. */
 iterated_association
     : FOR iteration ARROW expression
     | FOR iteration USE expression ARROW expression
     | FOR defining_identifier IN discrete_choice_list BAR discrete_choice ARROW expression
+    | FOR defining_identifier IN OTHERS ARROW expression
     ;
 
 /* 4.4, 4.8: an allocator whose subtype has a range, digits or delta
@@ -519,10 +531,12 @@ declare_expression
     : DECLARE declare_item_list BEGIN expression
     ;
 
+/* 2.8: a pragma may stand where a declare item may. */
 declare_item_list
     : %empty
     | declare_item_list object_declaration
     | declare_item_list object_renaming_declaration
+    | declare_item_list pragma
     ;
 
 /* 4.7 (2022): a qualified array or container aggregate in brackets. */
@@ -555,9 +569,27 @@ allocator_head
 iteration
     : defining_identifier IN discrete_range iterator_filter_opt
     | defining_identifier IN REVERSE discrete_range iterator_filter_opt
+    | defining_identifier IN unnamed_iteration_value iterator_filter_opt
+    | defining_identifier IN REVERSE unnamed_iteration_value iterator_filter_opt
     | defining_identifier COLON loop_parameter_subtype_indication IN reverse_opt name iterator_filter_opt
     | defining_identifier OF reverse_opt name iterator_filter_opt
     | defining_identifier COLON loop_parameter_subtype_indication OF reverse_opt name iterator_filter_opt
+    ;
+
+/* 5.5 (GNAT), 4.3.3: after IN, a simple expression that is neither a name
+   nor a range. GNAT reads one there, such as the call of an operator that
+   yields an iterator (`for all A in +L.M`): accepted, as it costs no
+   conflict. In an iterated association it is a single choice (`for I in 5
+   => X`), which 4.3.3 allows. */
+unnamed_iteration_value
+    : NUMERIC_LITERAL
+    | NULL
+    | allocator
+    | parenthesized_primary
+    | bracket_aggregate
+    | factor_operation
+    | term_operation
+    | simple_expression_operation
     ;
 
 /* 5.5.2 (2012): a generalized iterator's loop parameter may be of an
@@ -706,10 +738,10 @@ subprogram_specification
     ;
 
 /* 6.1: aliased parameters (2012), null exclusions and anonymous access
-   types (2005). */
+   types (2005), aspects (2022). */
 parameter_specification
-    : defining_identifier_list COLON aliased_opt mode null_exclusion_opt mark initialization_opt
-    | defining_identifier_list COLON aliased_opt mode access_definition initialization_opt
+    : defining_identifier_list COLON aliased_opt mode null_exclusion_opt mark initialization_opt aspect_specification_opt
+    | defining_identifier_list COLON aliased_opt mode access_definition initialization_opt aspect_specification_opt
     ;
 
 %drop parameter_subtype ;
@@ -872,7 +904,7 @@ protected_operation_item
     ;
 
 /* 9.5.2: entries take an overriding indicator (2005) and aspects (2012);
-   an entry body's family index is spelled out. */
+   an entry body's family index is spelled out, and takes aspects (2022). */
 entry_declaration
     : entry_head formal_part_opt aspect_specification_opt SEMICOLON
     | entry_head LEFT_PAREN discrete_range RIGHT_PAREN formal_part_opt aspect_specification_opt SEMICOLON
@@ -885,7 +917,7 @@ entry_head
 
 entry_body
     : ENTRY defining_identifier formal_part_opt aspect_specification_opt WHEN expression entry_body_part
-    | ENTRY defining_identifier LEFT_PAREN FOR defining_identifier IN discrete_range RIGHT_PAREN formal_part_opt aspect_specification_opt WHEN expression entry_body_part
+    | ENTRY defining_identifier LEFT_PAREN FOR defining_identifier IN discrete_range aspect_specification_opt RIGHT_PAREN formal_part_opt aspect_specification_opt WHEN expression entry_body_part
     ;
 
 /* 9.7: the four select statements spelled out in one rule: an entry call

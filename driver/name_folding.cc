@@ -1,6 +1,9 @@
 #include "driver/name_folding.h"
 
+#include <cstring>
+
 #include "driver/utf8_codec.h"
+#include "driver/utf8_validity.h"
 
 namespace {
 
@@ -11,16 +14,12 @@ char32_t lower_latin1(char32_t code) {
   return code < 0x80 ? static_cast<unsigned char>(lower_ascii(static_cast<char>(code))) : code;
 }
 
-}  // namespace
-
-bool beyond_ascii(const char* text) {
-  for (; *text != '\0'; ++text)
-    if (static_cast<unsigned char>(*text) >= 0x80) return true;
-  return false;
-}
-
-std::size_t fold_name(const char* name, std::size_t length, bool utf8, char* out) {
-  const auto* bytes = reinterpret_cast<const unsigned char*>(name);
+// fold_name for one identifier of `length` bytes, without dots.
+std::size_t fold_identifier(const char* identifier, std::size_t length, char* out) {
+  Utf8Validity validity = {};
+  utf8_validity_feed(validity, identifier, length);
+  const bool utf8 = utf8_validity_complete(validity);
+  const auto* bytes = reinterpret_cast<const unsigned char*>(identifier);
   std::size_t written = 0;
   std::size_t index = 0;
   while (index < length) {
@@ -30,9 +29,23 @@ std::size_t fold_name(const char* name, std::size_t length, bool utf8, char* out
       written += utf8_encode(lower_latin1(code), out + written);
       index += count;
     } else {
-      out[written++] = utf8 ? lower_ascii(name[index]) : static_cast<char>(lower_latin1(bytes[index]));
-      ++index;
+      out[written++] = static_cast<char>(lower_latin1(bytes[index++]));
     }
   }
   return written;
+}
+
+}  // namespace
+
+std::size_t fold_name(const char* name, std::size_t length, char* out) {
+  std::size_t written = 0;
+  std::size_t start = 0;
+  for (;;) {
+    const void* dot = std::memchr(name + start, '.', length - start);
+    const std::size_t end = dot != nullptr ? static_cast<std::size_t>(static_cast<const char*>(dot) - name) : length;
+    written += fold_identifier(name + start, end - start, out + written);
+    if (end == length) return written;
+    out[written++] = '.';
+    start = end + 1;
+  }
 }

@@ -10,15 +10,16 @@
 #include "driver/krunch.h"
 #include "driver/messages.h"
 #include "driver/name_folding.h"
+#include "driver/utf8_validity.h"
 #include "driver/run_settings.h"
 
 namespace {
 
 // file_name for a full name of `length` bytes holding some beyond ASCII:
-// folded as the source's encoding asks.
+// folded as the bytes of each of its identifiers ask.
 char* folded_file_name(const Unit* unit, size_t length, char dot, const char* extension) {
   char* name = static_cast<char*>(ac_alloc(folded_capacity(length) + std::strlen(extension) + 1));
-  const size_t folded = fold_name(unit->full_name, length, current_source_utf8, name);
+  const size_t folded = fold_name(unit->full_name, length, name);
   for (size_t i = 0; i < folded; ++i)
     if (name[i] == '.') name[i] = dot;
   std::strcpy(name + folded, extension);
@@ -78,7 +79,11 @@ char* gnat_file_name(const Unit* unit) {
   if (name[1] == '-' && std::strchr("agis", name[0]) != nullptr) name[1] = '~';
   if (krunch_length == 0) return name;
   const std::size_t stem = std::strlen(name) - std::strlen(extension);
-  const std::string krunched = krunch_file_name(std::string_view(name, stem), krunch_length, current_source_utf8);
+  // Krunched by characters where the name, as folded, is UTF-8.
+  Utf8Validity validity = {};
+  utf8_validity_feed(validity, name, stem);
+  const std::string krunched =
+      krunch_file_name(std::string_view(name, stem), krunch_length, utf8_validity_complete(validity));
   ac_free(name);
   name = static_cast<char*>(ac_alloc(krunched.size() + std::strlen(extension) + 1));
   std::memcpy(name, krunched.data(), krunched.size());

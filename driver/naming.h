@@ -17,9 +17,9 @@ void select_naming_convention(const QString& name);
 const char* naming_convention_name();
 
 // The unit's file name under GNAT's convention: lower case (see
-// fold_name for names beyond ASCII, folded as current_source_utf8 says),
-// dots as hyphens, ".ads"/".adb", krunched to krunch_length (when not 0)
-// by GNAT's rules (driver/krunch.h); a new string from ac_alloc.
+// fold_name for names beyond ASCII), dots as hyphens, ".ads"/".adb",
+// krunched to krunch_length (when not 0) by GNAT's rules (driver/krunch.h);
+// a new string from ac_alloc.
 char* gnat_file_name(const Unit* unit);
 
 // The unit's file name under VESK's convention: lower case as GNAT's, dots kept,

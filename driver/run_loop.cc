@@ -20,7 +20,6 @@
 #include "chop/studio_log.h"
 #include "driver/exit_trap.h"
 #include "driver/messages.h"
-#include "driver/name_folding.h"
 #include "driver/naming.h"
 #include "driver/options_environment.h"
 #include "driver/parse_report.h"
@@ -28,7 +27,6 @@
 #include "driver/revision_environment.h"
 #include "driver/run_settings.h"
 #include "driver/system_reason.h"
-#include "driver/utf8_validity.h"
 
 namespace {
 
@@ -173,7 +171,6 @@ int chop_source(const char* source, AdaRevision run_revision, RunTally& tally) {
     if (reads_later) ++tally.later_revision;
     fail(7, message);
   }
-  settle_name_folding(fileno(stream), units_first());
   const ChopSource parsed = {source, fileno(stream), stamp, revision, parse.leading_pragmas_end,
                              parse.leading_pragmas_next};
   tally.unit_files += dry_run ? dry_chop(parsed, units_first()) : chop_file(parsed, units_first());
@@ -228,11 +225,4 @@ int run_sources(const std::vector<const char*>& sources, AdaRevision run_revisio
   if (tally.failed > 0) report_failed_sources(tally, sources.size());
   studio_log_close();
   return tally.first_status;
-}
-
-void settle_name_folding(int source_fd, const Unit* first_unit) {
-  bool names_beyond_ascii = false;
-  for (const Unit* unit = first_unit; unit != nullptr && !names_beyond_ascii; unit = unit->next)
-    names_beyond_ascii = beyond_ascii(unit->full_name);
-  current_source_utf8 = names_beyond_ascii && file_is_utf8(source_fd);
 }

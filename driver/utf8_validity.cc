@@ -1,14 +1,8 @@
 #include "driver/utf8_validity.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 
 namespace {
-
-// Size of the blocks in which a file is read for the check.
-constexpr std::size_t check_block_size = 32 * 1024;
 
 // The eight high bits of a word: a word of ASCII bytes has none of them set.
 constexpr uint64_t high_bits = 0x8080808080808080ULL;
@@ -78,19 +72,4 @@ void utf8_validity_feed(Utf8Validity& validity, const char* data, std::size_t si
 
 bool utf8_validity_complete(const Utf8Validity& validity) {
   return !validity.broken && validity.continuations_left == 0;
-}
-
-bool file_is_utf8(int fd) {
-  Utf8Validity validity = {};
-  char block[check_block_size];
-  off_t offset = 0;
-  for (;;) {
-    const ssize_t count = pread(fd, block, sizeof block, offset);
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0) return false;
-    if (count == 0) return utf8_validity_complete(validity);
-    utf8_validity_feed(validity, block, static_cast<std::size_t>(count));
-    if (validity.broken) return false;
-    offset += count;
-  }
 }

@@ -20,9 +20,4 @@ void utf8_validity_feed(Utf8Validity& validity, const char* data, std::size_t si
 // True when everything fed so far, taken as the whole text, is valid UTF-8.
 bool utf8_validity_complete(const Utf8Validity& validity);
 
-// True when the file open on `fd` is valid UTF-8 from its first byte to its
-// end, read without moving the descriptor's offset; false as soon as it is
-// not, and when it cannot be read.
-bool file_is_utf8(int fd);
-
 #endif

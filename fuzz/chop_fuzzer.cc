@@ -29,7 +29,6 @@
 #include "driver/ac_mem.h"
 #include "driver/exit_trap.h"
 #include "driver/naming.h"
-#include "driver/run_loop.h"
 #include "driver/run_settings.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/parse_source.h"
@@ -251,8 +250,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     FILE* stream = std::fopen(source_name, "r");
     fuzz_check(stream != nullptr, "cannot open the source");
     const bool accepted = parse_source(stream, revision);
-    // As the run loop does, so that names beyond ASCII fold as in a run.
-    if (accepted) settle_name_folding(fileno(stream), units_first());
     std::fclose(stream);
     if (!accepted) continue;
     check_unit_list(source, source_name, revision);

@@ -119,6 +119,49 @@ const RevisionChopRow revision_chop_rows[] = {
      {},
      7,
      "source.txt:3:13: Syntax error while analysing, can't continue.\n"},
+    {"OthersInIteratedAssociations",
+     "2022",
+     "package P is\n   A : Vector := (for I in 1 | 5 => I, for I in others => 0);\n"
+     "   B : Ref := new Vector'(for I in 1 | 5 => I, for I in others => 0);\nend P;\n"
+     "procedure Q is begin null; end Q;\n",
+     {{"p.ads",
+       "package P is\n   A : Vector := (for I in 1 | 5 => I, for I in others => 0);\n"
+       "   B : Ref := new Vector'(for I in 1 | 5 => I, for I in others => 0);\nend P;\n"},
+      {"q.adb", "procedure Q is begin null; end Q;\n"}}},
+    {"AspectsOnParameters",
+     "2022",
+     "procedure Proc (X : Integer with Volatile, Async_Readers);\n"
+     "procedure Proc (X : Integer with Volatile, Async_Readers) is begin null; end Proc;\n",
+     {{"proc.ads", "procedure Proc (X : Integer with Volatile, Async_Readers);\n"},
+      {"proc.adb", "procedure Proc (X : Integer with Volatile, Async_Readers) is begin null; end Proc;\n"}}},
+    {"PragmaAmongDeclareItems",
+     "2022",
+     "package P is\n   X : Integer := (declare Y : constant Integer := Z + 1; pragma Assert (Y > Z); begin Y);\nend P;\n"
+     "package Q is end Q;\n",
+     {{"p.ads", "package P is\n   X : Integer := (declare Y : constant Integer := Z + 1; pragma Assert (Y > Z); begin Y);\nend P;\n"},
+      {"q.ads", "package Q is end Q;\n"}}},
+    // A unit ends after literals in bracket notation on the line where the next
+    // begins: the line is cut after them as after any literal.
+    {"BracketNotationInLiterals",
+     "2022",
+     "package A is C : Character := '[\"00E9\"]'; S : String := \"caf[\"00E9\"]\"; end A; package B is end B;\n",
+     {{"a.ads", "package A is C : Character := '[\"00E9\"]'; S : String := \"caf[\"00E9\"]\"; end A; "},
+      {"b.ads", "package B is end B;\n"}}},
+    {"BracketNotationIsAnErrorInAda95",
+     "95",
+     "package A is C : Character := '[\"00E9\"]'; end A;\n",
+     {},
+     7,
+     "source.txt:1:41: Syntax error while analysing, can't continue.\n"
+     "Note: \"source.txt\" reads as Ada 2022, which allows what stands at 1:41; set MIRELCHOP_ADA=2022 to chop it "
+     "so.\n"},
+    {"FixedLowerBoundAndIterationOverAnOperatorsResult",
+     "2022",
+     "package P is\n   type Table is array (Integer range 0 .. <>) of Integer;\n"
+     "   B : Boolean := (for all A in +L.M => A > 0);\nend P;\n",
+     {{"p.ads",
+       "package P is\n   type Table is array (Integer range 0 .. <>) of Integer;\n"
+       "   B : Boolean := (for all A in +L.M => A > 0);\nend P;\n"}}},
 };
 
 class RevisionChopTest : public ::testing::TestWithParam<RevisionChopRow> {};

@@ -363,6 +363,58 @@ const ModernRow modern_rows[] = {
       {{PROC, "P", "P", IS_PROCEDURE | IS_BODY, 3, 33, {"Ada.Text_IO"}},
        {SPEC, "R", "R", PACKAGE_SPEC, 5, 19}}},
      "x.ada:1:1: Syntax error while analysing, can't continue.\n"},
+    {ADA_2005,
+     {"iterated component associations whose choice is others",
+      "package P is\n"
+      "   A : Vector := (for I in 1 | 5 => I, for I in others => 0);\n"
+      "   B : Vector := [for I in others => 0];\n"
+      "   C : Ref := new Vector'(for I in 1 .. 2 => I, for I in others => 0);\n"
+      "   D : Vector := Vector'[for I in 2 | others => I];\n"
+      "   E : Vector := (A with delta others => 0);\n"
+      "end P;\n",
+      {{SPEC, "P", "P", PACKAGE_SPEC, 7, 6}}},
+     "x.ada:2:19: Syntax error while analysing, can't continue.\n"},
+    {ADA_2005,
+     {"aspects on parameters, discriminants and entry indexes",
+      "package P is\n"
+      "   procedure Proc (X : Integer with Volatile, Async_Readers);\n"
+      "   procedure Both (X : in out Integer with Volatile; Y : access T := null with Unreferenced);\n"
+      "   type Callback is access procedure (X : Integer with Unreferenced) with Convention => C;\n"
+      "   type Rec (D : Integer := 0 with Unreferenced; R : access T with Unreferenced) is null record;\n"
+      "   generic\n"
+      "      with procedure Visit (E : T with Unreferenced);\n"
+      "   package G is end G;\n"
+      "end P;\n"
+      "package body P is\n"
+      "   protected body Lock is\n"
+      "      entry Seize (for I in 1 .. 3 with Unreferenced) (N : Natural with Unreferenced) when True is\n"
+      "      begin null; end Seize;\n"
+      "   end Lock;\n"
+      "   task body Worker is begin accept Start (N : Natural with Unreferenced); end Worker;\n"
+      "end P;\n",
+      {{SPEC, "P", "P", PACKAGE_SPEC, 9, 6}, {BODY, "P", "P", PACKAGE_BODY, 16, 6}}},
+     "x.ada:2:32: Syntax error while analysing, can't continue.\n"},
+    {ADA_2005,
+     {"pragmas among the items of declare expressions",
+      "package P is\n"
+      "   X : Integer := (declare Y : constant Integer := X + 1; pragma Assert (Y > X); begin Y);\n"
+      "   Z : Integer := (declare pragma Inspection_Point; W renames X; pragma Assert (W > 0); begin W);\n"
+      "end P;\n",
+      {{SPEC, "P", "P", PACKAGE_SPEC, 4, 6}}},
+     "x.ada:2:20: Syntax error while analysing, can't continue.\n"},
+    // Two forms that GNAT reads although the Reference Manual has neither.
+    {ADA_2005,
+     {"fixed lower bounds and iterations over an operator's result",
+      "package P is\n"
+      "   type Table is array (Integer range 0 .. <>, Positive range <>) of Integer;\n"
+      "   subtype Small is Table (1 .. <>, 1 .. 2);\n"
+      "   All_Positive : Boolean := (for all A in +L.M => A > 0);\n"
+      "   All_Odd : Boolean := (for all A in reverse L & M when A > 0 => A mod 2 = 1);\n"
+      "   Single : Table := (for I in 5 => 0, for I in -1 => 1, for I in (Low) => 2, for I in [2] => 3);\n"
+      "end P;\n"
+      "procedure Q is begin for A in abs L loop null; end loop; end Q;\n",
+      {{SPEC, "P", "P", PACKAGE_SPEC, 7, 6}, {PROC, "Q", "Q", IS_PROCEDURE | IS_BODY, 8, 63}}},
+     "x.ada:2:44: Syntax error while analysing, can't continue.\n"},
 };
 
 TEST(ParseUnitsTest, LaterRevisionSourcesYieldTheirUnits) {

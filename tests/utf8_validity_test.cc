@@ -1,12 +1,8 @@
 #include "driver/utf8_validity.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <string>
-
-#include "tests/cli_harness.h"
 
 namespace {
 
@@ -71,43 +67,10 @@ TEST_P(Utf8ValidityTest, FedInTwoPiecesAtEverySplit) {
   }
 }
 
-TEST_P(Utf8ValidityTest, AsAFile) {
-  const ValidityCase& c = GetParam();
-  ScratchDir dir;
-  const std::string path = dir.path + "/source.ada";
-  write_file(path, c.text);
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  ASSERT_GE(fd, 0);
-  EXPECT_EQ(file_is_utf8(fd), c.valid);
-  close(fd);
-}
-
 INSTANTIATE_TEST_SUITE_P(Rows, Utf8ValidityTest, ::testing::ValuesIn(validity_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Files longer than the blocks they are read in: characters across block
-// boundaries, a fault far from the start, a character cut at the very end.
-TEST(Utf8ValidityFileTest, LargeFiles) {
-  struct {
-    std::string tail;
-    bool valid;
-  } rows[] = {{"", true}, {"\xC3", false}, {"\xED\xA0\x80 end", false}, {"\xF0\x9F\x98\x80", true}};
-  std::string body;
-  while (body.size() < 200 * 1024) body += "-- \xC3\x96l \xE2\x82\xAC \xF0\x9F\x98\x80 text\n";
-  ScratchDir dir;
-  const std::string path = dir.path + "/large.ada";
-  for (const auto& row : rows) {
-    write_file(path, body + row.tail);
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(fd, 0);
-    EXPECT_EQ(file_is_utf8(fd), row.valid) << row.tail.size() << " bytes after the body";
-    close(fd);
-  }
-}
-
-TEST(Utf8ValidityFileTest, UnreadableFileIsNotUtf8) { EXPECT_FALSE(file_is_utf8(-1)); }
-
-TEST(Utf8ValidityFileTest, BrokenStaysBroken) {
+TEST(Utf8ValidityFeedTest, BrokenStaysBroken) {
   Utf8Validity validity = {};
   utf8_validity_feed(validity, "\xFF", 1);
   utf8_validity_feed(validity, "abc", 3);
