@@ -87,6 +87,34 @@ void copy_source_to_temp(const char* source_word, int source, const SourceStamp&
   }
 }
 
+int read_into_unnamed_copy(int source) {
+  int copy = open(".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (copy < 0) {
+    // Without unnamed files here: a named one, its name gone at once.
+    char name[sizeof temporary_pattern];
+    std::memcpy(name, temporary_pattern, sizeof temporary_pattern);
+    copy = mkostemp(name, O_CLOEXEC);
+    if (copy < 0) return -1;
+    unlink(name);
+  }
+  char buffer[copy_block_size];
+  for (;;) {
+    const ssize_t count = read_block(source, buffer, sizeof buffer);
+    if (count == 0) break;
+    if (count < 0 || !write_block(copy, buffer, static_cast<std::size_t>(count))) {
+      const int error = errno;
+      close(copy);
+      errno = error;
+      return -1;
+    }
+  }
+  if (lseek(copy, 0, SEEK_SET) != 0) {
+    close(copy);
+    return -1;
+  }
+  return copy;
+}
+
 bool remove_temporary_copy(const TemporaryCopy& copy) {
   if (unlink_copy(copy) == 0) return true;
   print_message(stderr, translate("Error", "Error: can't remove temporary file.\n"));

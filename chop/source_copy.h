@@ -29,6 +29,12 @@ struct TemporaryCopy {
 // (see chop/interrupt_cleanup.h).
 void copy_source_to_temp(const char* source_word, int source, const SourceStamp& parsed, TemporaryCopy& copy);
 
+// Reads the whole of `source`, a file that can be read only once (a pipe),
+// into a new file of the working directory that has no name, and returns
+// that file's descriptor, at its start; -1 with errno set when it cannot.
+// `source` stays open.
+int read_into_unnamed_copy(int source);
+
 // Deletes the temporary copy, which a signal then no longer removes (see
 // chop/interrupt_cleanup.h). When it cannot be deleted, prints the error
 // and returns false; the caller decides what follows.

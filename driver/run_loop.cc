@@ -16,6 +16,7 @@
 #include "chop/chopper.h"
 #include "chop/dry_chop.h"
 #include "chop/protected_sources.h"
+#include "chop/source_copy.h"
 #include "chop/source_stamp.h"
 #include "chop/studio_log.h"
 #include "driver/exit_trap.h"
@@ -68,6 +69,18 @@ bool lock_source(int fd, const char* path) {
          opened.st_ino == named.st_ino;
 }
 
+// Whether the file that `status` describes is a source read once, into a
+// copy that is then parsed and chopped: a pipe or socket (a pipe from
+// another program, /dev/stdin, a process substitution), or the null device,
+// which reads as an empty source. Any other file but a regular one (a
+// directory, a terminal, a device that need never end) is refused.
+bool read_once(const struct stat& status) {
+  if (S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode)) return true;
+  struct stat null_device;
+  return S_ISCHR(status.st_mode) && stat("/dev/null", &null_device) == 0 && S_ISCHR(null_device.st_mode) &&
+         status.st_rdev == null_device.st_rdev;
+}
+
 // Opens `path` for reading, locked (see lock_source) until the stream is
 // closed, and stamps it (see chop/source_stamp.h); null when it cannot be
 // opened or is not a regular file, with `error` the reason (an errno
@@ -78,18 +91,27 @@ bool lock_source(int fd, const char* path) {
 // rather than waited for.
 FILE* open_source(const char* path, SourceStamp& stamp, int& error) {
   for (int attempt = 0; attempt < lock_attempts; ++attempt) {
-    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
       error = errno;
       return nullptr;
     }
     struct stat status;
-    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || fcntl(fd, F_SETFL, 0) != 0) {
+    if (fstat(fd, &status) != 0 || fcntl(fd, F_SETFL, 0) != 0 || !(S_ISREG(status.st_mode) || read_once(status))) {
       error = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
       close(fd);
       return nullptr;
     }
-    if (!lock_source(fd, path)) {
+    // A copy read once is this run's alone: no other run can chop it.
+    const bool copied = !S_ISREG(status.st_mode);
+    if (copied) {
+      const int copy = read_into_unnamed_copy(fd);
+      error = errno;
+      close(fd);
+      if (copy < 0) return nullptr;
+      fd = copy;
+    }
+    if (!copied && !lock_source(fd, path)) {
       close(fd);
       continue;
     }

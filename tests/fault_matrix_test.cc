@@ -544,7 +544,7 @@ const FaultRow fault_rows[] = {
      },
      {"two.ada"}, become_nobody, "", "Error : can't open file \"two.ada\"\nReason: permission denied.\n", 7,
      {"two.ada"}, {{"two.ada", {two_units}}}, "an unprivileged user"},
-    // Read twice (parse, then copy), a pipe would give the copy nothing.
+    // A pipe is read once, into a copy that is parsed and chopped.
     {"SourceIsAPipe", nullptr, {"/dev/stdin"},
      [] {
        int ends[2];
@@ -553,11 +553,12 @@ const FaultRow fault_rows[] = {
        dup2(ends[0], 0);
        close(ends[0]);
      },
-     "", "Error : can't open file \"/dev/stdin\"\nReason: it is no regular file.\n", 7, {}, {}},
-    // Without a writer, opening it for reading would wait for ever.
+     "From /dev/stdin\nWritting p.ads\nWritting q.ads\nChopped 2 files.\n", "", 0, {"p.ads", "q.ads"},
+     {{"p.ads", {p_text}}, {"q.ads", {q_text}}}},
+    // Without a writer, a named pipe reads as empty, as it does to cat.
     {"SourceIsANamedPipe", [](const std::string& dir) { mkfifo((dir + "/fifo.ada").c_str(), 0666); },
-     {"fifo.ada"}, nullptr, "", "Error : can't open file \"fifo.ada\"\nReason: it is no regular file.\n", 7,
-     {"fifo.ada"}, {}},
+     {"fifo.ada"}, nullptr, "From fifo.ada\nChopped 0 files.\n", "", 0, {"fifo.ada"}, {}},
+    {"SourceIsTheNullDevice", nullptr, {"/dev/null"}, nullptr, "From /dev/null\nChopped 0 files.\n", "", 0, {}, {}},
     {"SourceIsADeviceWithoutEnd", nullptr, {"/dev/zero"}, nullptr,
      "", "Error : can't open file \"/dev/zero\"\nReason: it is no regular file.\n", 7, {}, {}},
     // A regular file whose every read fails: the scanner's own fatal error.
