@@ -54,6 +54,11 @@ uint64_t scanner_token_offset();
 // token read after it.
 uint64_t scanner_semicolon_offset(int32_t line, int32_t column);
 
+// The checksum (analysis/content_checksum.h) of the bytes read since the
+// scanner was reset or dropped what it had read: of the whole source once
+// its end has been returned.
+uint32_t scanner_checksum();
+
 // The byte offset of the semicolon scanned last.
 uint64_t scanner_newest_semicolon_offset();
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "analysis/content_checksum.h"
 #include "chop/file_io.h"
 #include "chop/interrupt_cleanup.h"
 #include "driver/messages.h"
@@ -31,6 +32,19 @@ int unlink_copy(const TemporaryCopy& copy) {
   close(temporary);
   unlink_copy(copy);
   fail(7, message);
+}
+
+// Whether the copy (open as `temporary`) holds the bytes that the parse
+// read, when the source, now `now`, is the file and the size `parsed` says.
+bool same_bytes(const SourceStamp& now, const SourceStamp& parsed, int temporary) {
+  if (!parsed.checksummed || now.device != parsed.device || now.inode != parsed.inode || now.size != parsed.size)
+    return false;
+  char buffer[copy_block_size];
+  uint32_t checksum = 0;
+  off_t offset = 0;
+  for (ssize_t count; (count = pread(temporary, buffer, sizeof buffer, offset)) > 0; offset += count)
+    checksum = content_checksum(checksum, buffer, static_cast<std::size_t>(count));
+  return offset == parsed.size && checksum == parsed.checksum;
 }
 
 }  // namespace
@@ -73,8 +87,10 @@ void copy_source_to_temp(const char* source_word, int source, const SourceStamp&
       abandon_copy(copy, temporary, translate("Error", "Error: writing temporary file.\n"));
     if (static_cast<std::size_t>(count) < sizeof buffer) break;
   }
-  // Written or replaced since the parse began: the cuts it found belong to other text.
-  if (fstat(source, &status) != 0 || !same_stamp(source_stamp(status), parsed))
+  // Written or replaced since the parse began: the cuts it found belong to
+  // other text, unless only its times changed and its bytes are the same.
+  if (fstat(source, &status) != 0 ||
+      (!same_stamp(source_stamp(status), parsed) && !same_bytes(source_stamp(status), parsed, temporary)))
     abandon_copy(copy, temporary,
                  translate("Error", "Error: \"%1\" changed while it was being chopped, no unit file is written "
                                     "from it.\n",

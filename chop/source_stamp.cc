@@ -8,7 +8,7 @@ bool same_time(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_s
 }  // namespace
 
 SourceStamp source_stamp(const struct stat& status) {
-  return {status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
+  return {status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim, 0, false};
 }
 
 bool source_stamp_at(const char* path, SourceStamp& stamp) {

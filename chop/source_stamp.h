@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <cstdint>
 #include <ctime>
 
 // What a source file was when its parse began: its identity, size and
@@ -16,6 +17,11 @@ struct SourceStamp {
   off_t size;
   timespec modified;
   timespec changed;
+  // The checksum of the bytes the parse read (analysis/content_checksum.h),
+  // when `checksummed`: with it, a source whose times alone changed (a
+  // touch) is still the one parsed when its bytes give the same checksum.
+  uint32_t checksum;
+  bool checksummed;
 };
 
 // The stamp of the file that `status` describes (an fstat of the open source).

@@ -12,6 +12,7 @@
 
 #include "analysis/ac_tree.h"
 #include "analysis/parser.h"
+#include "analysis/scanner.h"
 #include "analysis/stated_revision.h"
 #include "chop/chopper.h"
 #include "chop/dry_chop.h"
@@ -185,6 +186,9 @@ int chop_source(const char* source, AdaRevision run_revision, RunTally& tally) {
   const AdaRevision revision = stated.value_or(run_revision);
   analysis_begin(stream, revision);
   const ParseResult parse = parse_compilation();
+  // The parse read the source to its end: what it read, the copy must hold.
+  stamp.checksum = scanner_checksum();
+  stamp.checksummed = true;
   report_library_operators(parse.operator_lines);
   if (parse.refusal.kind != RefusalKind::none) {
     analysis_abandon();

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/content_checksum.h"
 #include "tests/chop_harness.h"
 #include "tests/cli_harness.h"
 
@@ -700,6 +701,30 @@ TEST_F(ChopDirTest, CopyShorterThanTheParseEndsTheChop) {
   }
 }
 
+// The stamp of the source at `name`, and the checksum of `text`, which the
+// parse read from it, as the run loop takes them.
+SourceStamp parsed_stamp(const std::string& name, const std::string& text) {
+  SourceStamp stamp = {};
+  EXPECT_TRUE(source_stamp_at(name.c_str(), stamp));
+  stamp.checksum = content_checksum(0, text.data(), text.size());
+  stamp.checksummed = true;
+  return stamp;
+}
+
+// A source touched between its parse and its copy, its bytes the same, is
+// still the one parsed: its unit files are cut.
+TEST_F(ChopDirTest, TouchedSourceIsStillTheOneParsed) {
+  write_file(at("source.ada"), two_units);
+  const SourceStamp parsed = parsed_stamp("source.ada", two_units);
+  const timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, at("source.ada").c_str(), times, 0), 0);
+  const ChopOutcome outcome =
+      run_chop("source.ada", build_units({{"P", SPEC, 2, 6}, {"Q", SPEC, 4, 6}}, two_units), &parsed);
+  EXPECT_EQ(outcome.status, -1) << outcome.err;
+  EXPECT_EQ(read_file(at("p.ads")), p_text);
+  EXPECT_EQ(read_file(at("q.ads")), q_text);
+}
+
 // The source was written or replaced between its parse (the stamp) and its
 // copy: the cuts found in the parsed text would fall elsewhere in the new
 // one. The chop ends before any unit file, the source as the user left it,
@@ -730,8 +755,7 @@ TEST_F(ChopDirTest, SourceChangedSinceItsParseIsNotCut) {
   for (const ChangeCase& c : cases) {
     SCOPED_TRACE(c.what);
     write_file(at("source.ada"), two_units);
-    SourceStamp parsed = {};
-    ASSERT_TRUE(source_stamp_at(at("source.ada").c_str(), parsed));
+    const SourceStamp parsed = parsed_stamp("source.ada", two_units);
     c.change();
     const ChopOutcome outcome =
         run_chop("source.ada", build_units({{"P", SPEC, 2, 6}, {"Q", SPEC, 4, 6}}, two_units), &parsed);
