@@ -243,6 +243,22 @@ bool written_by_earlier_unit(const ChopState& chop, const Unit* unit, const char
   return found;
 }
 
+// Whether a new file made by this process can take the owner and group of
+// the file that `status` describes.
+bool owner_can_be_kept(const struct stat& status) {
+  return geteuid() == 0 ||
+         (status.st_uid == geteuid() && (status.st_gid == getegid() || group_member(status.st_gid) != 0));
+}
+
+// Gives the new file open as `fd` the permissions, owner and group of the
+// file whose name it took, as an editor saving it would.
+void keep_mode_and_owner(int fd, const struct stat& former) {
+  fchmod(fd, former.st_mode & 0777);
+  // Another name of a hard link replaced may have an owner this process
+  // cannot give: the new file then stays the run's own.
+  (void)!fchown(fd, former.st_uid, former.st_gid);
+}
+
 // How often a file that is not the chop's own is taken off a unit file's
 // path before the run gives up: each time, another process put a file
 // there again at that very instant.
@@ -261,6 +277,9 @@ constexpr int replace_attempts = 16;
 // name at the path goes, and a new file takes it.
 int open_judged_unit_file(const ChopState& chop, char* path, struct stat& status, bool& created,
                           OverwriteVerdict& verdict) {
+  // The file whose name a new one took, whose mode and owner it takes.
+  bool replaced = false;
+  struct stat former = {};
   for (int attempt = 1;; ++attempt) {
     const int fd = unit_file_open(path, no_overwrite, created);
     // Something may have appeared at the path after the check: still not ours to replace.
@@ -270,10 +289,21 @@ int open_judged_unit_file(const ChopState& chop, char* path, struct stat& status
     enforce_verdict(verdict, path, fd);
     const bool own = created || verdict.kind == OverwriteVerdict::write_source ||
                      identity_set_contains(chop.written, unit_file_identity(status));
+    if (created && replaced) keep_mode_and_owner(fd, former);
     if (own && status.st_nlink == 1) return fd;
+    // Another's file with no other name, judged by this descriptor: written
+    // in place when a new file could not keep its owner.
+    const bool in_place = !own && status.st_nlink == 1;
+    if (in_place && !owner_can_be_kept(status)) return fd;
+    if (attempt == replace_attempts) enforce_verdict({OverwriteVerdict::cannot_open, nullptr}, path, fd);
+    if (unlink(path) != 0 && errno != ENOENT) {
+      // A directory that takes no new file: written in place, as before.
+      if (in_place && (errno == EACCES || errno == EPERM || errno == EROFS)) return fd;
+      enforce_verdict({OverwriteVerdict::cannot_open, nullptr}, path, fd);
+    }
+    replaced = true;
+    former = status;
     close(fd);
-    if (attempt == replace_attempts || (unlink(path) != 0 && errno != ENOENT))
-      enforce_verdict({OverwriteVerdict::cannot_open, nullptr}, path, -1);
   }
 }
 

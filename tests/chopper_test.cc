@@ -272,6 +272,28 @@ TEST_F(ChopperTest, OverwriteRule) {
   }
 }
 
+// A unit file that -w replaces by a new file keeps the permissions, and
+// where this process can give them the owner and group, of the old one.
+TEST_F(ChopperTest, ReplacedUnitFileKeepsItsModeAndOwner) {
+  const std::string source = "package A is end A;\n";
+  write_file("source.ada", source);
+  write_file("a.ads", "old text\n");
+  ASSERT_EQ(chmod("a.ads", 0640), 0);
+  const bool root = geteuid() == 0;
+  if (root) ASSERT_EQ(chown("a.ads", 65534, 65534), 0);
+  no_overwrite = false;
+  const ChopOutcome outcome = run_chop("source.ada", build_units({{"A", SPEC, 1, 19}}, source));
+  EXPECT_EQ(outcome.status, -1) << outcome.err;
+  EXPECT_EQ(read_file("a.ads"), source);
+  struct stat status;
+  ASSERT_EQ(stat("a.ads", &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0640u);
+  if (root) {
+    EXPECT_EQ(status.st_uid, 65534u);
+    EXPECT_EQ(status.st_gid, 65534u);
+  }
+}
+
 TEST_F(ChopperTest, UnitFileThatIsTheSourceItself) {
   // The source is b.ads, the second unit's file; the third unit is cut from
   // the copy after the source has been replaced.

@@ -514,6 +514,23 @@ const FaultRow fault_rows[] = {
      {"two.ada", "locked"}, become_nobody,
      "From two.ada\n", "Error : Can't open \"locked/p.ads\" for writting, cannot continue.\n", 7,
      {"two.ada"}, {}, "an unprivileged user"},
+    // A unit file that the run may write but whose name it cannot replace
+    // (the directory takes no new file) is written in place, as before.
+    {"WritableUnitFilesInALockedDirectory",
+     [](const std::string& dir) {
+       two_units_only(dir);
+       chmod(dir.c_str(), 0777);
+       mkdir((dir + "/locked").c_str(), 0777);
+       for (const char* name : {"/locked/p.ads", "/locked/q.ads"}) {
+         write_file(dir + name, "old\n");
+         chmod((dir + name).c_str(), 0666);
+       }
+       chmod((dir + "/locked").c_str(), 0555);
+     },
+     {"-w", "two.ada", "locked"}, become_nobody,
+     "From two.ada\nWritting locked/p.ads\nWritting locked/q.ads\nChopped 2 files.\n", "", 0,
+     {"locked/p.ads", "locked/q.ads", "two.ada"}, {{"locked/p.ads", {p_text}}, {"locked/q.ads", {q_text}}},
+     "an unprivileged user"},
     {"WorkingDirectoryNotWritable",
      [](const std::string& dir) {
        two_units_only(dir);
