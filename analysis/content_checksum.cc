@@ -31,13 +31,23 @@ uint32_t checksum_bytewise(uint32_t crc, const char* data, std::size_t size) {
 }
 
 #if defined(__x86_64__)
+// The next 8 bytes at `data` as one word.
+inline uint64_t word_at(const char* data) {
+  uint64_t word;
+  std::memcpy(&word, data, sizeof word);
+  return word;
+}
+
 __attribute__((target("sse4.2"))) uint32_t checksum_sse42(uint32_t crc, const char* data, std::size_t size) {
   uint64_t wide = crc;
-  for (; size >= 8; data += 8, size -= 8) {
-    uint64_t word;
-    std::memcpy(&word, data, sizeof word);
-    wide = _mm_crc32_u64(wide, word);
+  // 32 bytes a step: the loop's own instructions cost as much as the sums.
+  for (; size >= 32; data += 32, size -= 32) {
+    wide = _mm_crc32_u64(wide, word_at(data));
+    wide = _mm_crc32_u64(wide, word_at(data + 8));
+    wide = _mm_crc32_u64(wide, word_at(data + 16));
+    wide = _mm_crc32_u64(wide, word_at(data + 24));
   }
+  for (; size >= 8; data += 8, size -= 8) wide = _mm_crc32_u64(wide, word_at(data));
   crc = static_cast<uint32_t>(wide);
   for (; size > 0; ++data, --size) crc = _mm_crc32_u8(crc, static_cast<unsigned char>(*data));
   return crc;
