@@ -154,7 +154,7 @@ const CommandLineCase command_line_cases[] = {
     {"SecondSourceCannotBeOpened", {"spec.ada", "dangling", "outdir"}, {},
      "From spec.ada\nWritting outdir/p.ads\n", "Error : can't open file \"dangling\"\n", 7},
     {"SyntaxErrorInSecondOfThree", {"spec.ada", "broken.ada", "proc.ada"}, {}, "From spec.ada\nWritting p.ads\n",
-     "broken.ada:2:5: Syntax error while analysing, can't continue.\n", 7},
+     "broken.ada:2:5: Syntax error while analysing, can't continue.\nNote: \";\" is not expected here.\n", 7},
     {"LogThatCannotBeOpened", {"-studio_log", "nodir/run.log", "spec.ada"}, {},
      "From spec.ada\nWritting p.ads\nChopped 1 files.\n",
      "Warning: can't open log file \"nodir/run.log\", no log is written.\n", 0},
@@ -193,7 +193,9 @@ const CommandLineCase command_line_cases[] = {
      "From interface.ada\nWritting interface.ads\nChopped 1 files.\n", "", 0,
      {{"interface.ads", "package Interface is end Interface;\n"}}},
     {"InterfaceIsReservedInAda2005", {"interface.ada"}, {{"MIRELCHOP_ADA", "2005"}}, "",
-     "interface.ada:1:9: Syntax error while analysing, can't continue.\n", 7, {{"interface.ads", std::nullopt}}},
+     "interface.ada:1:9: Syntax error while analysing, can't continue.\n"
+     "Note: found \"interface\" where one of \"body\", an identifier is expected.\n",
+     7, {{"interface.ads", std::nullopt}}},
     {"AdaRevisionLeavesVersionAsItIs", {"-v"}, {{"MIRELCHOP_ADA", "2022"}}, version_text, "", 0},
     {"AdaRevisionLeavesUsageAsItIs", {"-h"}, {{"MIRELCHOP_ADA", "2012"}}, usage("default", "GNAT"), "", 7},
     {"AdaRevisionEmpty", two_sources, {{"MIRELCHOP_ADA", ""}}, "", unknown_revision(""), 7, no_unit},
@@ -220,16 +222,19 @@ const CommandLineCase command_line_cases[] = {
      "Fehler: unbekannte Ada-Revision () in MIRELCHOP_ADA, erlaubt sind 95, 2005, 2012 oder 2022\n", 7, no_unit},
     {"LaterRevisionNote", {"spec.ada", "aspect.ada"}, {}, "From spec.ada\nWritting p.ads\n",
      "aspect.ada:1:11: Syntax error while analysing, can't continue.\n"
+     "Note: found \"with\" where one of \".\", \"is\", \"renames\" is expected.\n"
      "Note: \"aspect.ada\" reads as Ada 2022, which allows what stands at 1:11; set MIRELCHOP_ADA=2022 to chop it "
      "so.\n",
      7, {{"a.ads", std::nullopt}}},
     {"LaterRevisionNoteInFrench", {"aspect.ada"}, french, "",
      "aspect.ada:1:11: erreur de syntaxe pendant l'analyse, arrêt.\n"
+     "Note : trouvé \"with\" là où l'un de ces éléments est attendu : \".\", \"is\", \"renames\".\n"
      "Note : \"aspect.ada\" se lit comme de l'Ada 2022, qui admet ce qui se trouve en 1:11 ; définissez "
      "MIRELCHOP_ADA=2022 pour le découper ainsi.\n",
      7, {{"a.ads", std::nullopt}}},
     {"LaterRevisionNoteInGerman", {"aspect.ada"}, {{"LANG", "de_DE.UTF-8"}}, "",
      "aspect.ada:1:11: Syntaxfehler bei der Analyse, Abbruch.\n"
+     "Hinweis: gefunden: \"with\"; erwartet wird eines von: \".\", \"is\", \"renames\".\n"
      "Hinweis: \"aspect.ada\" lässt sich als Ada 2022 lesen, das zulässt, was bei 1:11 steht; mit "
      "MIRELCHOP_ADA=2022 wird es so zerlegt.\n",
      7, {{"a.ads", std::nullopt}}},

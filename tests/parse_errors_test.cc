@@ -26,6 +26,9 @@ std::string nesting_note(const std::string& name, const std::string& position) {
          " for an Ada 95 reading; set MIRELCHOP_ADA=2022 to chop it with a deeper parse stack.\n";
 }
 
+// The note after a syntax error at an aspect, read as Ada 95.
+const std::string aspect_note = "Note: found \"with\" where one of \".\", \"is\", \"renames\" is expected.\n";
+
 // A source, the name it is parsed under, and how the parse must end.
 struct ErrorRow {
   const char* what;
@@ -44,48 +47,65 @@ std::string nested_parentheses(int depth) {
 }
 
 const ErrorRow error_rows[] = {
-    // Both read as Ada 2022, which the note after the error says.
+    // Both read as Ada 2022, which a second note after the error says.
     {"use clause before the first with clause",
      "use Ada.Text_IO;\nwith Ada.Text_IO;\nprocedure P is begin null; end P;\n", "x.ada",
-     "x.ada:1:1: Syntax error while analysing, can't continue.\n" + later_revision_note("x.ada", "1:1"), 0},
+     "x.ada:1:1: Syntax error while analysing, can't continue.\nNote: \"use\" is not expected here.\n" +
+         later_revision_note("x.ada", "1:1"),
+     0},
     {"limited with",
      "with A;\n  limited with B;\npackage P is end P;\n", "x.ada",
-     "x.ada:2:3: Syntax error while analysing, can't continue.\n" + later_revision_note("x.ada", "2:3"), 0},
+     "x.ada:2:3: Syntax error while analysing, can't continue.\nNote: \"limited\" is not expected here.\n" +
+         later_revision_note("x.ada", "2:3"),
+     0},
     // The units made before the error stay as they were after Ada 2022's reading.
     {"aspect after a complete unit",
      "package Q is end Q;\npackage P with Pure is end P;\n", "src/p.ada",
-     "src/p.ada:2:11: Syntax error while analysing, can't continue.\n" + later_revision_note("src/p.ada", "2:11"), 1},
+     "src/p.ada:2:11: Syntax error while analysing, can't continue.\n" + aspect_note +
+         later_revision_note("src/p.ada", "2:11"),
+     1},
     // The second reading, as Ada 2022, reports nothing of its own.
     {"operator function before an aspect",
      "function \"+\" (L, R : T) return T is begin return L; end \"+\";\npackage P with Pure is end P;\n", "x.ada",
      "Error x.ada:1: operator not allowed at library level\n"
-     "x.ada:2:11: Syntax error while analysing, can't continue.\n" + later_revision_note("x.ada", "2:11"), 0},
+     "x.ada:2:11: Syntax error while analysing, can't continue.\n" + aspect_note + later_revision_note("x.ada", "2:11"),
+     0},
     // As Ada 2022 it has a syntax error too.
     {"aspect and an error that every revision has",
      "package P with Pure is\n   X := 1;\nend P;\n", "x.ada",
-     "x.ada:1:11: Syntax error while analysing, can't continue.\n", 0},
+     "x.ada:1:11: Syntax error while analysing, can't continue.\n" + aspect_note, 0},
     {"the same error in Ada 2012", "package P with Pure is\n   X := 1;\nend P;\n", "x.ada",
-     "x.ada:2:6: Syntax error while analysing, can't continue.\n", 0, ADA_2012},
+     "x.ada:2:6: Syntax error while analysing, can't continue.\n"
+     "Note: found \":=\" where one of \",\", \":\", \"renames\" is expected.\n",
+     0, ADA_2012},
     // A package specification is created when its END is read, so the
     // unit without its semicolon exists when the error is found.
     {"missing final semicolon, file ending with a newline",
      "package P is\nend P\n", "src/p.ads",
-     "src/p.ads:3:1: Syntax error while analysing, can't continue.\n", 1},
+     "src/p.ads:3:1: Syntax error while analysing, can't continue.\n"
+     "Note: \";\" is missing at 2:6, before the end of the file.\n",
+     1},
     {"missing final semicolon, file ending inside the last line",
      "package Q is end Q;\npackage P is end P", "x.ada",
-     "x.ada:2:18: Syntax error while analysing, can't continue.\n", 2},
+     "x.ada:2:18: Syntax error while analysing, can't continue.\n"
+     "Note: \";\" is missing at 2:19, before the end of the file.\n",
+     2},
     {"error inside a later unit, after a tab",
      "package Q is end Q;\nprocedure R is\nbegin\n\tX := ;\nend R;\n", "x.ada",
-     "x.ada:4:7: Syntax error while analysing, can't continue.\n", 1},
+     "x.ada:4:7: Syntax error while analysing, can't continue.\nNote: \";\" is not expected here.\n", 1},
     {"file name holding a placeholder",
      "package is\n", "odd%2.ada",
-     "odd%2.ada:1:9: Syntax error while analysing, can't continue.\n", 0},
+     "odd%2.ada:1:9: Syntax error while analysing, can't continue.\n"
+     "Note: found \"is\" where one of \"body\", an identifier is expected.\n",
+     0},
     {"with clause and nothing after it", "with A;\n", "x.ada",
-     "x.ada:2:1: Syntax error while analysing, can't continue.\n", 0},
+     "x.ada:2:1: Syntax error while analysing, can't continue.\nNote: the end of the file is not expected here.\n", 0},
     // The names gathered so far belong to no unit yet; the leak checker
     // of the sanitizer build sees them lost unless the parse state holds them.
     {"with clause cut short after its second name", "with A.B, C\n", "x.ada",
-     "x.ada:2:1: Syntax error while analysing, can't continue.\n", 0},
+     "x.ada:2:1: Syntax error while analysing, can't continue.\n"
+     "Note: found the end of the file where one of \",\", \".\", \";\" is expected.\n",
+     0},
     {"interface is an identifier",
      "package P is\n   interface : Integer;\n   overriding, synchronized : Boolean;\nend P;\n", "x.ada", "", 1},
     {"subtype with empty parentheses", "package P is\n   X : T ();\nend P;\n", "x.ada", "", 1},
