@@ -58,6 +58,11 @@ static void parse_stack_deepen(State** states, SemanticValue** values, Size* siz
   *values = deep_values;
   *size = deep_entries;
 }
+
+/* Every construct here keeps the reserved word that opened it on the stack
+   until its END: case_head is gone. */
+#undef opening_symbol
+#define opening_symbol(word) (word)
 }
 
 /* Three places where the standard settles a choice that one token of

@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <span>
 #include <type_traits>
+#include <vector>
 
 #include "analysis/ac_tree.h"
 #include "analysis/parse_actions.h"
@@ -53,10 +55,22 @@ static void parse_stack_recount() {
 }
 
 /* There is no error recovery: the first error refuses the source, and the
-   parser, finding no rule for it, stops. */
+   parser, finding no rule for it, stops. A syntax error is then read for
+   what it found (syntax_error_read, after the parser's tables), out of
+   yyparse: inlined there, it costs every accepted parse. */
+[[gnu::cold, gnu::noinline]] static void syntax_error_read();
 static void yyerror(const char* message) {
-  parse_refuse(std::strcmp(message, "memory exhausted") == 0 ? RefusalKind::stack_full : RefusalKind::syntax);
+  if (std::strcmp(message, "memory exhausted") == 0) {
+    parse_refuse(RefusalKind::stack_full);
+    return;
+  }
+  parse_refuse(RefusalKind::syntax);
+  syntax_error_read();
 }
+
+/* The symbol that stands on the stack for the reserved word `word` that
+   opened a construct: a case statement's CASE is taken into case_head. */
+#define opening_symbol(word) ((word) == YYSYMBOL_CASE ? YYSYMBOL_case_head : (word))
 
 /* The next token with its position, and its text for identifiers and
    literals, kept in the parse's string store. */
@@ -71,6 +85,160 @@ static int yylex() {
 #define ADA_WORD(spelling, NAME, number, since) static_assert(TOKEN_##NAME == (number), #NAME);
 #define ADA_OTHER(NAME, number) static_assert(TOKEN_##NAME == (number), #NAME);
 #include "analysis/ada_tokens.def"
+}
+
+/* After the parser's tables, in both grammars. */
+%code epilogue {
+/* Each grammar's own, as they read its tables. */
+namespace {
+
+/* A state of a parse run on the tables, with the line of the first token
+   of the symbol that reached it. */
+struct TableEntry {
+  int state;
+  int32_t line;
+};
+
+/* A parse run on the parser's tables alone, without actions. Tokens are
+   tried on a trial stack, the stack's entries below what the try popped
+   and then those it pushed; keep() makes it the stack. */
+class TableParse {
+ public:
+  /* Whether the stack takes `token`, at `line`, after the reductions it
+     calls for, as yyparse would. */
+  bool tries(yysymbol_kind_t token, int32_t line) {
+    kept_ = stack_.size();
+    pushed_.clear();
+    return take(token, line);
+  }
+
+  /* How many of `then`, in order, the stack takes after `token`; none
+     when it does not take `token`. */
+  std::size_t tries_before(yysymbol_kind_t token, std::span<const yysymbol_kind_t> then) {
+    std::size_t taken = 0;
+    if (tries(token, 0))
+      while (taken < then.size() && take(then[taken], 0)) ++taken;
+    return taken;
+  }
+
+  /* Makes the trial stack of the last try the stack. */
+  void keep() {
+    stack_.resize(kept_);
+    stack_.insert(stack_.end(), pushed_.begin(), pushed_.end());
+  }
+
+  const std::vector<TableEntry>& entries() const { return stack_; }
+
+ private:
+  std::size_t trial_size() const { return kept_ + pushed_.size(); }
+  const TableEntry& trial_entry(std::size_t index) const {
+    return index < kept_ ? stack_[index] : pushed_[index - kept_];
+  }
+
+  /* As yyparse's loop from yybackup to the shift, on the trial stack;
+     once at YYFINAL, where yyparse accepts, it takes nothing more. */
+  bool take(yysymbol_kind_t token, int32_t line) {
+    for (;;) {
+      const int state = trial_entry(trial_size() - 1).state;
+      if (state == YYFINAL) return false;
+      int rule = yydefact[state];
+      const int at = yypact[state] + token;
+      if (!yypact_value_is_default(yypact[state]) && 0 <= at && at <= YYLAST && yycheck[at] == token) {
+        const int action = yytable[at];
+        if (action > 0) {
+          pushed_.push_back({action, line});
+          return true;
+        }
+        if (yytable_value_is_error(action)) return false;
+        rule = -action;
+      }
+      if (rule == 0) return false;
+      const std::size_t length = static_cast<std::size_t>(yyr2[rule]);
+      const int32_t first_line = length > 0 ? trial_entry(trial_size() - length).line : line;
+      const std::size_t popped = std::min(length, pushed_.size());
+      pushed_.resize(pushed_.size() - popped);
+      kept_ -= length - popped;
+      const int symbol = yyr1[rule] - YYNTOKENS;
+      const int from = trial_entry(trial_size() - 1).state;
+      const int next = yypgoto[symbol] + from;
+      pushed_.push_back(
+          {0 <= next && next <= YYLAST && yycheck[next] == from ? yytable[next] : yydefgoto[symbol], first_line});
+    }
+  }
+
+  std::vector<TableEntry> stack_ = {{0, 0}};
+  std::size_t kept_ = 1;
+  std::vector<TableEntry> pushed_;
+};
+
+/* A token inserted before the one refused must let the parse take that one
+   and the tokens after it up to the second semicolon (the next statement
+   or declaration may begin as the token inserted would go on: `generic`
+   before a use clause); of several, those that let it take the most of
+   this many are kept. */
+constexpr int insertion_semicolons = 2;
+constexpr std::size_t insertion_window = 64;
+
+}  // namespace
+
+/* Reads the source again from its start, on the tables, up to the token
+   that yyparse refused, for what the refusal found and could have taken
+   (parse_refusal_explain): yyparse's stack no longer says, as the default
+   reductions that it made before it found the error may have gone past the
+   last token taken, and the scanner keeps no earlier token's end. Only a
+   refused source comes here, so an accepted one pays nothing for it; one
+   that cannot be read again stays unexplained. */
+static void syntax_error_read() {
+  if (!scanner_rewind()) return;
+  TableParse parse;
+  int32_t end_line = 0;
+  int32_t end_column = 0;
+  int found = next_token_stored_text();
+  for (; parse.tries(YYTRANSLATE(found), token_value.line); found = next_token_stored_text()) {
+    /* Taken whole: this is no longer the source that yyparse refused. */
+    if (found == TOKEN_END_OF_INPUT) return;
+    parse.keep();
+    end_line = token_value.line;
+    end_column = scanner_token_end_column();
+  }
+  std::vector<int> expected;
+  for (const int token : every_token)
+    if (parse_has_token(token) && parse.tries(YYTRANSLATE(token), 0)) expected.push_back(token);
+
+  /* An END that only one reserved word may follow closes the construct that
+     the word opened, the nearest below it. */
+  const std::vector<TableEntry>& entries = parse.entries();
+  int32_t opened_line = 0;
+  if (YY_ACCESSING_SYMBOL(entries.back().state) == YYSYMBOL_END && expected.size() == 1 &&
+      token_is_word(expected[0])) {
+    const yysymbol_kind_t word = YYTRANSLATE(expected[0]);
+    for (auto entry = entries.rbegin() + 1; entry != entries.rend() && opened_line == 0; ++entry) {
+      const yysymbol_kind_t symbol = YY_ACCESSING_SYMBOL(entry->state);
+      if (symbol == word || symbol == opening_symbol(word)) opened_line = entry->line;
+    }
+  }
+
+  std::vector<yysymbol_kind_t> window;
+  std::size_t required = 0;
+  int semicolons = 0;
+  for (int token = found; window.size() < insertion_window; token = next_token_stored_text()) {
+    window.push_back(YYTRANSLATE(token));
+    if (semicolons < insertion_semicolons) required = window.size();
+    semicolons += token == TOKEN_SEMICOLON;
+    if (token == TOKEN_END_OF_INPUT) break;
+  }
+  std::vector<int> insertable;
+  std::size_t furthest = required;
+  for (const int token : expected) {
+    const std::size_t taken = parse.tries_before(YYTRANSLATE(token), window);
+    if (taken > furthest) insertable.clear();
+    if (taken >= furthest) {
+      furthest = taken;
+      insertable.push_back(token);
+    }
+  }
+  parse_refusal_explain(found, expected, insertable, opened_line, end_line, end_column);
+}
 }
 
 %define api.value.type {SemanticValue}

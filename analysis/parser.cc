@@ -1,5 +1,6 @@
 #include "analysis/parser.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "analysis/ac_tree.h"
@@ -22,7 +23,29 @@ ParseRefusal refusal = {};
 }  // namespace
 
 void parse_refuse(RefusalKind kind) {
-  if (refusal.kind == RefusalKind::none) refusal = {kind, scan_line, scan_column};
+  if (refusal.kind == RefusalKind::none) refusal = {kind, scan_line, scan_column, -1};
+}
+
+bool parse_has_token(int token) { return token_since(token) <= source_revision; }
+
+void parse_refusal_explain(int found, std::span<const int> expected, std::span<const int> insertable,
+                           int32_t opened_line, int32_t end_line, int32_t end_column) {
+  refusal.found = found;
+  refusal.expected_count = static_cast<int>(expected.size());
+  std::copy_n(expected.begin(), std::min(refusal.expected_count, refusal_expected_limit), refusal.expected);
+  refusal.opened_line = opened_line;
+  refusal.end_line = end_line != 0 ? end_line : refusal.line;
+  refusal.end_column = end_line != 0 ? end_column : refusal.column;
+  // One insertion tells what is missing. Of several, a semicolon does where
+  // the token found begins a later line than the last one taken, as a
+  // statement or declaration most often ends at its line's end.
+  const bool semicolon = std::ranges::find(insertable, ada_token::TOKEN_SEMICOLON) != insertable.end();
+  if (insertable.size() == 1)
+    refusal.missing = insertable[0];
+  else if (semicolon && refusal.end_line < refusal.line)
+    refusal.missing = ada_token::TOKEN_SEMICOLON;
+  else
+    refusal.missing = -1;
 }
 
 void analysis_begin(FILE* stream, AdaRevision revision) {

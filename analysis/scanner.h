@@ -49,6 +49,10 @@ inline int next_parser_token_stored_text(SemanticValue& value) {
 // call, which may move the buffer.
 uint64_t scanner_token_offset();
 
+// The column right after the token last returned by next_token, which
+// holds no line break; valid until the next call.
+int32_t scanner_token_end_column();
+
 // The byte offset of the semicolon at `line` and `column`, one of the last
 // two scanned: a rule that ends with a semicolon is reduced with at most one
 // token read after it.
@@ -68,6 +72,11 @@ uint64_t scanner_newest_semicolon_offset();
 // identifier letters, character literals of one UTF-8 character, a
 // byte-order mark at the start, and the delimiters [ ] @.
 void scanner_reset(AdaRevision revision);
+
+// Puts the scanner back at the start of scanner_input, in the revision
+// that scanner_reset gave it, to read a source again; false when the stream
+// cannot go back.
+bool scanner_rewind();
 
 // Drops what the scanner has read ahead, so that its next token comes from
 // wherever scanner_input stands now, from where offsets count again: after

@@ -1,8 +1,10 @@
 #include "driver/parse_report.h"
 
 #include <QString>
+#include <QStringList>
 
 #include "analysis/ac_tree.h"
+#include "analysis/ada_tokens.h"
 #include "analysis/parser.h"
 #include "driver/messages.h"
 #include "driver/revision_environment.h"
@@ -40,6 +42,58 @@ QString later_revision_note(const ParseRefusal& refusal) {
       .arg(source, line, column, variable);
 }
 
+// How a syntax error's note names `token`: a reserved word or delimiter
+// as Ada writes it, in quotation marks; the others by what they are.
+QString token_words(int token) {
+  if (const char* spelling = ada_spelling(token))
+    return QLatin1Char('"') + QString::fromLatin1(spelling) + QLatin1Char('"');
+  switch (token) {
+    case ada_token::TOKEN_IDENTIFIER:
+      return translate("Error", "an identifier", "a token in the note after a syntax error");
+    case ada_token::TOKEN_NUMERIC_LITERAL:
+      return translate("Error", "a numeric literal", "a token in the note after a syntax error");
+    case ada_token::TOKEN_STRING_LITERAL:
+      return translate("Error", "a string literal", "a token in the note after a syntax error");
+    case ada_token::TOKEN_CHARACTER_LITERAL:
+      return translate("Error", "a character literal", "a token in the note after a syntax error");
+    default:
+      return translate("Error", "the end of the file", "a token in the note after a syntax error");
+  }
+}
+
+// The note after the syntax error `refusal`: what the parse found there,
+// and what it would have taken: the END of the construct left open, the
+// token missing before the one found (placed after the last token taken),
+// or the few tokens allowed there.
+QString syntax_note(const ParseRefusal& refusal) {
+  const QString found = token_words(refusal.found);
+  if (refusal.opened_line != 0) {
+    const QString word = QString::fromLatin1(ada_spelling(refusal.expected[0]));
+    return translate("Error", "Note: %1 expected to close the %2 of line %3, found %4.\n",
+                     "%1 is the end of a construct as Ada writes it (end if;), %2 the reserved word that "
+                     "opened it, %3 a line number, %4 the token found instead")
+        .arg(QStringLiteral("\"end ") + word + QStringLiteral(";\""), QLatin1Char('"') + word + QLatin1Char('"'),
+             QString::number(refusal.opened_line), found);
+  }
+  if (refusal.missing >= 0)
+    return translate("Error", "Note: %1 is missing at %2:%3, before %4.\n",
+                     "%1 is the token missing, %2 and %3 line and column numbers, %4 the token found after them")
+        .arg(token_words(refusal.missing), QString::number(refusal.end_line), QString::number(refusal.end_column),
+             found);
+  if (refusal.expected_count == 1)
+    return translate("Error", "Note: found %1 where %2 is expected.\n",
+                     "%1 is the token found, %2 the only one allowed there")
+        .arg(found, token_words(refusal.expected[0]));
+  if (refusal.expected_count > 1 && refusal.expected_count <= refusal_expected_limit) {
+    QStringList allowed;
+    for (int index = 0; index < refusal.expected_count; ++index) allowed << token_words(refusal.expected[index]);
+    return translate("Error", "Note: found %1 where one of %2 is expected.\n",
+                     "%1 is the token found, %2 the tokens allowed there, separated by commas")
+        .arg(found, allowed.join(QStringLiteral(", ")));
+  }
+  return translate("Error", "Note: %1 is not expected here.\n", "%1 is the token found").arg(found);
+}
+
 }  // namespace
 
 void report_library_operators(const std::vector<int32_t>& lines) {
@@ -60,9 +114,10 @@ QString refusal_message(const ParseRefusal& refusal, FILE* stream, AdaRevision r
     return translate("Error", "%1:%2:%3: Construct nested too deeply, can't continue.\n",
                      "%1 is a file name, %2 and %3 line and column numbers")
         .arg(source, line, column);
-  const QString message = translate("Error", "%1:%2:%3: Syntax error while analysing, can't continue.\n",
-                                    "%1 is a file name, %2 and %3 line and column numbers")
-                              .arg(source, line, column);
+  QString message = translate("Error", "%1:%2:%3: Syntax error while analysing, can't continue.\n",
+                              "%1 is a file name, %2 and %3 line and column numbers")
+                        .arg(source, line, column);
+  if (refusal.kind == RefusalKind::syntax && refusal.found >= 0) message += syntax_note(refusal);
   // A source that names its revision asked for Ada 95, or for 83.
   reads_later = revision == ADA_95 && !revision_stated && reads_as_ada_2022(stream);
   return reads_later ? message + later_revision_note(refusal) : message;

@@ -18,10 +18,12 @@ void report_library_operators(const std::vector<int32_t>& lines);
 
 // The message for `refusal`: a syntax error, which a full Ada 95 parse
 // stack is reported as too, or a construct nested too deeply for a later
-// revision's. A source that was read as Ada 95 from `stream` and states no
+// revision's. A syntax error is followed by a note of what the parse found
+// there and what it would have taken, when the source could be read again
+// for it. A source that was read as Ada 95 from `stream` and states no
 // revision of its own is first read again from its start as Ada 2022: when
-// that accepts it, `reads_later` is set and a note follows, that it reads
-// as Ada 2022 past the refusal's position, or, for a full Ada 95 parse
+// that accepts it, `reads_later` is set and a further note follows, that it
+// reads as Ada 2022 past the refusal's position, or, for a full Ada 95 parse
 // stack, that it nests deeper there than an Ada 95 reading allows; either
 // way naming the variable to set. The units in the list are dropped.
 QString refusal_message(const ParseRefusal& refusal, FILE* stream, AdaRevision revision, bool revision_stated,

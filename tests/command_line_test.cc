@@ -58,7 +58,9 @@ const Environment french = {{"LANG", "fr_FR.UTF-8"}};
 // (empty), `spec.ada` (package P), `proc.ada` (procedure Q), `broken.ada`
 // (a stray semicolon at line 2, column 5) and `interface.ada` (a package
 // named by a word that Ada 2005 reserves), `aspect.ada` (a package with an
-// aspect, Ada 2012), the directory `outdir` and the dangling link `dangling`.
+// aspect, Ada 2012), `semicolon.ada` (a declaration without its semicolon),
+// `unclosed.ada` (an if closed by the procedure's end), the directory
+// `outdir` and the dangling link `dangling`.
 struct CommandLineCase {
   const char* name;
   std::vector<std::string> args;
@@ -85,6 +87,8 @@ TEST_P(CommandLineTest, PrintsAndEndsAsExpected) {
   write_file(dir + "/broken.ada", "package R is\nend;;\n");
   write_file(dir + "/interface.ada", "package Interface is end Interface;\n");
   write_file(dir + "/aspect.ada", "package A with Pure is end A;\n");
+  write_file(dir + "/semicolon.ada", "package B is\n   X : Integer := 1\nend B;\n");
+  write_file(dir + "/unclosed.ada", "procedure C is\nbegin\n   if X then\n      null;\nend C;\n");
   ASSERT_EQ(mkdir((dir + "/outdir").c_str(), 0755), 0);
   ASSERT_EQ(symlink("nowhere", (dir + "/dangling").c_str()), 0);
   const CliResult result = run_mirelchop({c.args, c.env, dir});
@@ -174,7 +178,7 @@ const CommandLineCase command_line_cases[] = {
     {"SecondSourceCannotBeOpened", {"spec.ada", "dangling", "outdir"}, {},
      "From spec.ada\nWritting outdir/p.ads\n", "Error : can't open file \"dangling\"\nReason: it does not exist.\n", 7},
     {"SyntaxErrorInSecondOfThree", {"spec.ada", "broken.ada", "proc.ada"}, {}, "From spec.ada\nWritting p.ads\n",
-     "broken.ada:2:5: Syntax error while analysing, can't continue.\n", 7},
+     "broken.ada:2:5: Syntax error while analysing, can't continue.\nNote: \";\" is not expected here.\n", 7},
     {"LogThatCannotBeOpened", {"-studio_log", "nodir/run.log", "spec.ada"}, {},
      "From spec.ada\nWritting p.ads\nChopped 1 files.\n",
      "Warning: can't open log file \"nodir/run.log\", no log is written.\n", 0},
@@ -213,7 +217,9 @@ const CommandLineCase command_line_cases[] = {
      "From interface.ada\nWritting interface.ads\nChopped 1 files.\n", "", 0,
      {{"interface.ads", "package Interface is end Interface;\n"}}},
     {"InterfaceIsReservedInAda2005", {"interface.ada"}, {{"MIRELCHOP_ADA", "2005"}}, "",
-     "interface.ada:1:9: Syntax error while analysing, can't continue.\n", 7, {{"interface.ads", std::nullopt}}},
+     "interface.ada:1:9: Syntax error while analysing, can't continue.\n"
+     "Note: found \"interface\" where one of \"body\", an identifier is expected.\n",
+     7, {{"interface.ads", std::nullopt}}},
     {"AdaRevisionLeavesVersionAsItIs", {"-v"}, {{"MIRELCHOP_ADA", "2022"}}, version_text, "", 0},
     {"AdaRevisionLeavesUsageAsItIs", {"-h"}, {{"MIRELCHOP_ADA", "2012"}}, usage("default", "GNAT"), "", 7},
     {"AdaRevisionEmpty", two_sources, {{"MIRELCHOP_ADA", ""}}, "", unknown_revision(""), 7, no_unit},
@@ -240,19 +246,51 @@ const CommandLineCase command_line_cases[] = {
      "Fehler: unbekannte Ada-Revision () in MIRELCHOP_ADA, erlaubt sind 95, 2005, 2012 oder 2022\n", 7, no_unit},
     {"LaterRevisionNote", {"spec.ada", "aspect.ada"}, {}, "From spec.ada\nWritting p.ads\n",
      "aspect.ada:1:11: Syntax error while analysing, can't continue.\n"
+     "Note: found \"with\" where one of \".\", \"is\", \"renames\" is expected.\n"
      "Note: \"aspect.ada\" reads as Ada 2022, which allows what stands at 1:11; set MIRELCHOP_ADA=2022 to chop it "
      "so.\n",
      7, {{"a.ads", std::nullopt}}},
     {"LaterRevisionNoteInFrench", {"aspect.ada"}, french, "",
      "aspect.ada:1:11: erreur de syntaxe pendant l'analyse, arrêt.\n"
+     "Note : trouvé \"with\" là où l'un de ces éléments est attendu : \".\", \"is\", \"renames\".\n"
      "Note : \"aspect.ada\" se lit comme de l'Ada 2022, qui admet ce qui se trouve en 1:11 ; définissez "
      "MIRELCHOP_ADA=2022 pour le découper ainsi.\n",
      7, {{"a.ads", std::nullopt}}},
     {"LaterRevisionNoteInGerman", {"aspect.ada"}, {{"LANG", "de_DE.UTF-8"}}, "",
      "aspect.ada:1:11: Syntaxfehler bei der Analyse, Abbruch.\n"
+     "Hinweis: gefunden: \"with\"; erwartet wird eines von: \".\", \"is\", \"renames\".\n"
      "Hinweis: \"aspect.ada\" lässt sich als Ada 2022 lesen, das zulässt, was bei 1:11 steht; mit "
      "MIRELCHOP_ADA=2022 wird es so zerlegt.\n",
      7, {{"a.ads", std::nullopt}}},
+    // The note after a syntax error: what was found, and what was expected.
+    {"MissingSemicolonNote", {"semicolon.ada"}, {}, "",
+     "semicolon.ada:3:1: Syntax error while analysing, can't continue.\n"
+     "Note: \";\" is missing at 2:20, before \"end\".\n",
+     7, {{"b.ads", std::nullopt}}},
+    {"MissingSemicolonNoteInFrench", {"semicolon.ada"}, french, "",
+     "semicolon.ada:3:1: erreur de syntaxe pendant l'analyse, arrêt.\n"
+     "Note : il manque \";\" en 2:20, avant \"end\".\n",
+     7},
+    {"MissingSemicolonNoteInGerman", {"semicolon.ada"}, {{"LANG", "de_DE.UTF-8"}}, "",
+     "semicolon.ada:3:1: Syntaxfehler bei der Analyse, Abbruch.\n"
+     "Hinweis: bei 2:20 fehlt \";\"; danach folgt \"end\".\n",
+     7},
+    {"UnclosedIfNote", {"unclosed.ada"}, {}, "",
+     "unclosed.ada:5:5: Syntax error while analysing, can't continue.\n"
+     "Note: \"end if;\" expected to close the \"if\" of line 3, found an identifier.\n",
+     7, {{"c.adb", std::nullopt}}},
+    {"UnclosedIfNoteInFrench", {"unclosed.ada"}, french, "",
+     "unclosed.ada:5:5: erreur de syntaxe pendant l'analyse, arrêt.\n"
+     "Note : \"end if;\" attendu pour fermer le \"if\" de la ligne 3, trouvé : un identificateur.\n",
+     7},
+    {"UnclosedIfNoteInGerman", {"unclosed.ada"}, {{"LANG", "de_DE.UTF-8"}}, "",
+     "unclosed.ada:5:5: Syntaxfehler bei der Analyse, Abbruch.\n"
+     "Hinweis: \"end if;\" wird erwartet, um das \"if\" aus Zeile 3 abzuschließen; gefunden: ein Bezeichner.\n",
+     7},
+    {"UnexpectedTokenNoteInFrench", {"broken.ada"}, french, "",
+     "broken.ada:2:5: erreur de syntaxe pendant l'analyse, arrêt.\nNote : \";\" ne peut pas figurer ici.\n", 7},
+    {"UnexpectedTokenNoteInGerman", {"broken.ada"}, {{"LANG", "de_DE.UTF-8"}}, "",
+     "broken.ada:2:5: Syntaxfehler bei der Analyse, Abbruch.\nHinweis: \";\" kommt hier unerwartet.\n", 7},
     {"AspectChopsInAda2012", {"aspect.ada"}, {{"MIRELCHOP_ADA", "2012"}},
      "From aspect.ada\nWritting a.ads\nChopped 1 files.\n", "", 0, {{"a.ads", "package A with Pure is end A;\n"}}},
     {"LcAllWinsOverLang", {"nothing.ada"}, {{"LANG", "fr_FR.UTF-8"}, {"LC_ALL", "de_DE.UTF-8"}}, "",

@@ -502,7 +502,7 @@ const FaultRow fault_rows[] = {
      },
      {"two.ada", "notes.txt"}, nullptr,
      "From two.ada\nWritting p.ads\nWritting q.ads\n",
-     "notes.txt:1:1: Syntax error while analysing, can't continue.\n", 7,
+     "notes.txt:1:1: Syntax error while analysing, can't continue.\nNote: \"not\" is not expected here.\n", 7,
      {"notes.txt", "p.ads", "q.ads", "two.ada"},
      {{"p.ads", {p_text}}, {"q.ads", {q_text}}, {"notes.txt", {"not Ada at all\n"}}}},
     {"OutputDirectoryNotWritable",
@@ -612,7 +612,8 @@ const FaultRow fault_rows[] = {
      {"nul.ada", "p.ads", "q.ads"},
      {{"p.ads", {"package P is\n" + std::string(5000, '\0') + "\nend P;\n"}}, {"q.ads", {q_text}}}},
     {"RandomBinaryInput", [](const std::string& dir) { write_file(dir + "/random.bin", random_bytes(1 << 16, 8)); },
-     {"random.bin"}, nullptr, "", "random.bin:1:2: Syntax error while analysing, can't continue.\n", 7,
+     {"random.bin"}, nullptr, "",
+     "random.bin:1:2: Syntax error while analysing, can't continue.\nNote: an identifier is not expected here.\n", 7,
      {"random.bin"}, {}},
     // A valid unit after random bytes: the bytes go with the unit, untouched.
     {"RandomBytesInACommentBeforeAUnit",

@@ -62,8 +62,10 @@ REVISION_PRAGMA = re.compile(rb"pragma\s+(?:ada_83|ada_95|ada_05|ada_2005|ada_12
                              re.IGNORECASE)
 
 
-# How a refusal for syntax ends.
+# How a refusal for syntax ends, and the note after it: what was found and what was expected.
 SYNTAX_ERROR = ": Syntax error while analysing, can't continue."
+SYNTAX_NOTE = re.compile(r'Note: (?:found .+ where (?:one of )?.+ is expected|.+ is missing at \d+:\d+, before .+|'
+                         r'.+ is not expected here|"end \w+;" expected to close the "\w+" of line \d+, found .+)\.')
 
 
 def later_revision_note(source, error):
@@ -139,8 +141,8 @@ def main():
             if fault is None:
                 continue
             refusal = fault.removeprefix("status 7: ").split("\n") if fault.startswith("status 7: ") else []
-            if stated or len(refusal) != 2 or not refusal[0].endswith(SYNTAX_ERROR) or \
-                    refusal[1] != later_revision_note(source, refusal[0]):
+            if stated or len(refusal) != 3 or not refusal[0].endswith(SYNTAX_ERROR) or \
+                    not SYNTAX_NOTE.fullmatch(refusal[1]) or refusal[2] != later_revision_note(source, refusal[0]):
                 faults.append(f"{name} as Ada 95: {fault}")
             elif compiler_accepts_as_ada95(source, compiler_scratch) != (name in LATER_THAN_COMPILER_SAYS):
                 faults.append(f"{name} as Ada 95: {fault}, but gcc -gnats -gnat95 "

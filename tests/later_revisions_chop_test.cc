@@ -82,19 +82,22 @@ const RevisionChopRow revision_chop_rows[] = {
      "package Some is end Some;\n",
      {},
      7,
-     "source.txt:1:9: Syntax error while analysing, can't continue.\n"},
+     "source.txt:1:9: Syntax error while analysing, can't continue.\n"
+     "Note: found \"some\" where one of \"body\", an identifier is expected.\n"},
     {"ParallelIsReservedInAda2022",
      "2022",
      "procedure Parallel is begin null; end Parallel;\n",
      {},
      7,
-     "source.txt:1:11: Syntax error while analysing, can't continue.\n"},
+     "source.txt:1:11: Syntax error while analysing, can't continue.\n"
+     "Note: found \"parallel\" where an identifier is expected.\n"},
     {"LaterSyntaxIsAnErrorInAda95",
      "95",
      "package P with Pure is end P;\n",
      {},
      7,
      "source.txt:1:11: Syntax error while analysing, can't continue.\n"
+     "Note: found \"with\" where one of \".\", \"is\", \"renames\" is expected.\n"
      "Note: \"source.txt\" reads as Ada 2022, which allows what stands at 1:11; set MIRELCHOP_ADA=2022 to chop it "
      "so.\n"},
     {"LaterSyntaxWithoutARevisionHasANote",
@@ -104,6 +107,7 @@ const RevisionChopRow revision_chop_rows[] = {
      {},
      7,
      "source.txt:3:20: Syntax error while analysing, can't continue.\n"
+     "Note: \"if\" is not expected here.\n"
      "Note: \"source.txt\" reads as Ada 2022, which allows what stands at 3:20; set MIRELCHOP_ADA=2022 to chop it "
      "so.\n"},
     {"AnErrorOfEveryRevisionHasNoNote",
@@ -111,14 +115,16 @@ const RevisionChopRow revision_chop_rows[] = {
      "package P with Pure is\n   X := 1;\nend P;\n",
      {},
      7,
-     "source.txt:1:11: Syntax error while analysing, can't continue.\n"},
+     "source.txt:1:11: Syntax error while analysing, can't continue.\n"
+     "Note: found \"with\" where one of \".\", \"is\", \"renames\" is expected.\n"},
     // Only an Ada 95 reading is tried again.
     {"Ada2022SyntaxInAda2012HasNoNote",
      "2012",
      "procedure P is\nbegin\n   parallel do\n      null;\n   and do\n      null;\n   end do;\nend P;\n",
      {},
      7,
-     "source.txt:3:13: Syntax error while analysing, can't continue.\n"},
+     "source.txt:3:13: Syntax error while analysing, can't continue.\n"
+     "Note: \"do\" is not expected here.\n"},
     {"OthersInIteratedAssociations",
      "2022",
      "package P is\n   A : Vector := (for I in 1 | 5 => I, for I in others => 0);\n"
@@ -153,6 +159,7 @@ const RevisionChopRow revision_chop_rows[] = {
      {},
      7,
      "source.txt:1:41: Syntax error while analysing, can't continue.\n"
+     "Note: found \";\" where one of \"(\", \"access\", \"delta\", \"digits\", an identifier is expected.\n"
      "Note: \"source.txt\" reads as Ada 2022, which allows what stands at 1:41; set MIRELCHOP_ADA=2022 to chop it "
      "so.\n"},
     {"FixedLowerBoundAndIterationOverAnOperatorsResult",

@@ -79,13 +79,14 @@ const OptionsRow options_rows[] = {
      {{"a3.ads", "pragma Ada_2012; -- all\npackage A3 is end A3;\n"}, {"b3.ads", "package B3 is end B3;\n"}}},
     {"KeepGoingPastASyntaxErrorAndAMissingSource", {"spec.ada", "broken.ada", "missing.ada", "proc.ada"},
      "--keep-going", two_sources_out,
-     "broken.ada:2:5: Syntax error while analysing, can't continue.\n"
+     "broken.ada:2:5: Syntax error while analysing, can't continue.\nNote: \";\" is not expected here.\n"
      "Error : can't open file \"missing.ada\"\nReason: it does not exist.\n"
      "Error: 2 of 4 sources were not chopped.\n",
      7, {{"p.ads", p_ads}, {"q.adb", q_adb}}},
     {"KeepGoingCountsTheLaterRevisionSources", {"aspect.ada", "spec.ada"}, "--keep-going",
      "From spec.ada\nWritting p.ads\nChopped 1 files.\n",
      "aspect.ada:1:11: Syntax error while analysing, can't continue.\n"
+     "Note: found \"with\" where one of \".\", \"is\", \"renames\" is expected.\n"
      "Note: \"aspect.ada\" reads as Ada 2022, which allows what stands at 1:11; set MIRELCHOP_ADA=2022 to chop it so.\n"
      "Error: 1 of 2 sources were not chopped.\n"
      "Note: 1 of them read as Ada 2022; set MIRELCHOP_ADA=2022 to chop them so.\n",

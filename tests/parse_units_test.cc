@@ -239,14 +239,17 @@ const ModernRow modern_rows[] = {
       "package P is\n"
       "end P;\n",
       {{SPEC, "P", "P", PACKAGE_SPEC, 6, 6, {"A.B", "C", "D", "E.F", "G"}}}},
-     "x.ada:1:1: Syntax error while analysing, can't continue.\n"},
+     "x.ada:1:1: Syntax error while analysing, can't continue.\n"
+     "Note: \"limited\" is not expected here.\n"},
     {ADA_2005,
      {"private with clause before a private child",
       "private with Q.Impl;\n"
       "private package Q.Child is\n"
       "end Q.Child;\n",
       {{SPEC, "Q.Child", "Q.Child", IS_CHILD | PACKAGE_SPEC, 3, 12, {"Q.Impl"}}}},
-     "x.ada:1:9: Syntax error while analysing, can't continue.\n"},
+     "x.ada:1:9: Syntax error while analysing, can't continue.\n"
+     "Note: found \"with\" where one of \"function\", \"generic\", \"package\", \"procedure\", \"separate\" is "
+     "expected.\n"},
     {ADA_2005,
      {"aspects on every kind of library unit change nothing",
       "package P with Pure is\n"
@@ -270,7 +273,8 @@ const ModernRow modern_rows[] = {
        {SPEC, "I", "I", IS_INSTANCE | IS_PACKAGE, 11, 48},
        {SPEC, "R", "R", IS_PROCEDURE | IS_DECLARATION | IS_RENAMING, 12, 34, {}, "Q"},
        {SPEC, "S", "S", PACKAGE_SPEC | IS_RENAMING, 13, 37, {}, "P"}}},
-     "x.ada:1:11: Syntax error while analysing, can't continue.\n"},
+     "x.ada:1:11: Syntax error while analysing, can't continue.\n"
+     "Note: found \"with\" where one of \".\", \"is\", \"renames\" is expected.\n"},
     {ADA_2005,
      {"expression functions, null procedures and nested units make no unit",
       "package body P is\n"
@@ -286,7 +290,8 @@ const ModernRow modern_rows[] = {
       "   end Runner;\n"
       "end P;\n",
       {{BODY, "P", "P", PACKAGE_BODY, 12, 6}}},
-     "x.ada:2:47: Syntax error while analysing, can't continue.\n"},
+     "x.ada:2:47: Syntax error while analysing, can't continue.\n"
+     "Note: \"(\" is not expected here.\n"},
     {ADA_2005,
      {"child units, subunits and a generic child with later syntax",
       "with Ada.Finalization;\n"
@@ -306,7 +311,8 @@ const ModernRow modern_rows[] = {
       {{SPEC, "A.B", "A.B", IS_CHILD | PACKAGE_SPEC, 5, 8, {"Ada.Finalization"}},
        {PROC, "A.B.Finalize", "Finalize", IS_PROCEDURE | IS_BODY | IS_SUBUNIT, 10, 13},
        {SPEC, "A.G", "A.G", IS_CHILD | PACKAGE_SPEC, 14, 8}}},
-     "x.ada:4:15: Syntax error while analysing, can't continue.\n"},
+     "x.ada:4:15: Syntax error while analysing, can't continue.\n"
+     "Note: found \"procedure\" where one of \",\", \":\" is expected.\n"},
     {ADA_2005,
      {"trailing pragmas after an instantiation with aspects",
       "procedure Swap is new Generic_Swap (Integer) with Inline;\n"
@@ -316,7 +322,8 @@ const ModernRow modern_rows[] = {
       {{SPEC, "Swap", "Swap", IS_PROCEDURE | IS_INSTANCE | IS_BODY, 2, 27},
        {PROC, "After", "After", IS_PROCEDURE | IS_BODY, 4, 41}},
       "Error x.ada:3: operator not allowed at library level\n"},
-     "x.ada:1:46: Syntax error while analysing, can't continue.\n"},
+     "x.ada:1:46: Syntax error while analysing, can't continue.\n"
+     "Note: \";\" is missing at 1:45, before \"with\".\n"},
     // The range's upper bound takes the operator after it.
     {ADA_2005,
      {"allocators with a range constraint",
@@ -325,7 +332,8 @@ const ModernRow modern_rows[] = {
       "   Table : Vector_Access := new Vector range 0 .. 9;\n"
       "end P;\n",
       {{SPEC, "P", "P", PACKAGE_SPEC, 4, 6}}},
-     "x.ada:2:38: Syntax error while analysing, can't continue.\n"},
+     "x.ada:2:38: Syntax error while analysing, can't continue.\n"
+     "Note: \"range\" is not expected here.\n"},
     {ADA_2005,
      {"generalized iterators with an anonymous access loop parameter",
       "procedure P is\n"
@@ -334,7 +342,8 @@ const ModernRow modern_rows[] = {
       "   for C : not null access constant T in Iterate (A) loop null; end loop;\n"
       "end P;\n",
       {{PROC, "P", "P", IS_PROCEDURE | IS_BODY, 5, 6}}},
-     "x.ada:3:10: Syntax error while analysing, can't continue.\n"},
+     "x.ada:3:10: Syntax error while analysing, can't continue.\n"
+     "Note: found \":\" where \"in\" is expected.\n"},
     {ADA_2005,
      {"iterated component associations over choice lists",
       "package P is\n"
@@ -343,7 +352,8 @@ const ModernRow modern_rows[] = {
       "   Up : Vector := (for I in reverse 1 .. 3 => I);\n"
       "end P;\n",
       {{SPEC, "P", "P", PACKAGE_SPEC, 5, 6}}},
-     "x.ada:2:21: Syntax error while analysing, can't continue.\n"},
+     "x.ada:2:21: Syntax error while analysing, can't continue.\n"
+     "Note: \"for\" is not expected here.\n"},
     {ADA_2005,
      {"restrictions naming attributes by reserved words",
       "package P is\n"
@@ -352,7 +362,8 @@ const ModernRow modern_rows[] = {
       "   pragma Restrictions (No_Use_Of_Attribute => Mod);\n"
       "end P;\n",
       {{SPEC, "P", "P", PACKAGE_SPEC, 5, 6}}},
-     "x.ada:2:48: Syntax error while analysing, can't continue.\n"},
+     "x.ada:2:48: Syntax error while analysing, can't continue.\n"
+     "Note: \"access\" is not expected here.\n"},
     {ADA_2005,
      {"context clauses beginning with a use clause",
       "use Ada.Text_IO;\n"
@@ -362,7 +373,8 @@ const ModernRow modern_rows[] = {
       "package R is end R;\n",
       {{PROC, "P", "P", IS_PROCEDURE | IS_BODY, 3, 33, {"Ada.Text_IO"}},
        {SPEC, "R", "R", PACKAGE_SPEC, 5, 19}}},
-     "x.ada:1:1: Syntax error while analysing, can't continue.\n"},
+     "x.ada:1:1: Syntax error while analysing, can't continue.\n"
+     "Note: \"use\" is not expected here.\n"},
     {ADA_2005,
      {"iterated component associations whose choice is others",
       "package P is\n"
@@ -373,7 +385,7 @@ const ModernRow modern_rows[] = {
       "   E : Vector := (A with delta others => 0);\n"
       "end P;\n",
       {{SPEC, "P", "P", PACKAGE_SPEC, 7, 6}}},
-     "x.ada:2:19: Syntax error while analysing, can't continue.\n"},
+     "x.ada:2:19: Syntax error while analysing, can't continue.\nNote: \"for\" is not expected here.\n"},
     {ADA_2005,
      {"aspects on parameters, discriminants and entry indexes",
       "package P is\n"
@@ -393,7 +405,8 @@ const ModernRow modern_rows[] = {
       "   task body Worker is begin accept Start (N : Natural with Unreferenced); end Worker;\n"
       "end P;\n",
       {{SPEC, "P", "P", PACKAGE_SPEC, 9, 6}, {BODY, "P", "P", PACKAGE_BODY, 16, 6}}},
-     "x.ada:2:32: Syntax error while analysing, can't continue.\n"},
+     "x.ada:2:32: Syntax error while analysing, can't continue.\n"
+     "Note: found \"with\" where one of \"'\", \")\", \".\", \";\", \":=\" is expected.\n"},
     {ADA_2005,
      {"pragmas among the items of declare expressions",
       "package P is\n"
@@ -401,7 +414,7 @@ const ModernRow modern_rows[] = {
       "   Z : Integer := (declare pragma Inspection_Point; W renames X; pragma Assert (W > 0); begin W);\n"
       "end P;\n",
       {{SPEC, "P", "P", PACKAGE_SPEC, 4, 6}}},
-     "x.ada:2:20: Syntax error while analysing, can't continue.\n"},
+     "x.ada:2:20: Syntax error while analysing, can't continue.\nNote: \"declare\" is not expected here.\n"},
     // Two forms that GNAT reads although the Reference Manual has neither.
     {ADA_2005,
      {"fixed lower bounds and iterations over an operator's result",
@@ -414,7 +427,7 @@ const ModernRow modern_rows[] = {
       "end P;\n"
       "procedure Q is begin for A in abs L loop null; end loop; end Q;\n",
       {{SPEC, "P", "P", PACKAGE_SPEC, 7, 6}, {PROC, "Q", "Q", IS_PROCEDURE | IS_BODY, 8, 63}}},
-     "x.ada:2:44: Syntax error while analysing, can't continue.\n"},
+     "x.ada:2:44: Syntax error while analysing, can't continue.\nNote: \"<>\" is not expected here.\n"},
 };
 
 TEST(ParseUnitsTest, LaterRevisionSourcesYieldTheirUnits) {
@@ -478,15 +491,20 @@ struct WordRow {
 
 const WordRow word_rows[] = {
     {"interface", ADA_2005, "procedure Interface is begin null; end Interface;\n", "Interface",
-     "x.ada:1:11: Syntax error while analysing, can't continue.\n"},
+     "x.ada:1:11: Syntax error while analysing, can't continue.\n"
+     "Note: found \"interface\" where an identifier is expected.\n"},
     {"overriding", ADA_2005, "package Overriding is end Overriding;\n", "Overriding",
-     "x.ada:1:9: Syntax error while analysing, can't continue.\n"},
+     "x.ada:1:9: Syntax error while analysing, can't continue.\n"
+     "Note: found \"overriding\" where one of \"body\", an identifier is expected.\n"},
     {"synchronized", ADA_2005, "with Synchronized;\nprocedure P is begin null; end P;\n", "P",
-     "x.ada:1:6: Syntax error while analysing, can't continue.\n"},
+     "x.ada:1:6: Syntax error while analysing, can't continue.\n"
+     "Note: found \"synchronized\" where an identifier is expected.\n"},
     {"some", ADA_2012, "package Some is X : Integer; end Some;\n", "Some",
-     "x.ada:1:9: Syntax error while analysing, can't continue.\n"},
+     "x.ada:1:9: Syntax error while analysing, can't continue.\n"
+     "Note: found \"some\" where one of \"body\", an identifier is expected.\n"},
     {"parallel", ADA_2022, "procedure P is Parallel : Integer; begin Parallel := 1; end P;\n", "P",
-     "x.ada:1:16: Syntax error while analysing, can't continue.\n"},
+     "x.ada:1:16: Syntax error while analysing, can't continue.\n"
+     "Note: \"parallel\" is not expected here.\n"},
 };
 
 TEST(ParseUnitsTest, LaterReservedWordsAreIdentifiersBefore) {

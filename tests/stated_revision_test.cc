@@ -64,7 +64,8 @@ const StatedRevisionRow stated_revision_rows[] = {
      {{"s.ada", "pragma ada_2022;\npackage Parallel is end Parallel;\n"}},
      {},
      7,
-     "s.ada:2:9: Syntax error while analysing, can't continue.\n"},
+     "s.ada:2:9: Syntax error while analysing, can't continue.\n"
+     "Note: found \"parallel\" where one of \"body\", an identifier is expected.\n"},
     {"AfterOtherPragmasAndComments",
      "95",
      {{"s.ada", "-- Header\npragma Restrictions (No_Abort_Statements);\npragma Ada_2012; -- aspects\n"
@@ -80,26 +81,30 @@ const StatedRevisionRow stated_revision_rows[] = {
      {{"s.ada", "pragma Ada_2012 (P);\npackage P with Pure is end P;\n"}},
      {},
      7,
-     "s.ada:2:11: Syntax error while analysing, can't continue.\n" + later_revision_note("2:11")},
+     "s.ada:2:11: Syntax error while analysing, can't continue.\n"
+     "Note: found \"with\" where one of \".\", \"is\", \"renames\" is expected.\n" + later_revision_note("2:11")},
     {"AfterAContextClauseItStatesNone",
      "95",
      {{"s.ada", "with Q;\npragma Ada_2012;\npackage P with Pure is end P;\n"}},
      {},
      7,
-     "s.ada:3:11: Syntax error while analysing, can't continue.\n" + later_revision_note("3:11")},
+     "s.ada:3:11: Syntax error while analysing, can't continue.\n"
+     "Note: found \"with\" where one of \".\", \"is\", \"renames\" is expected.\n" + later_revision_note("3:11")},
     {"AfterTheFirstUnitItStatesNone",
      "95",
      {{"s.ada", "package P is end P;\npragma Ada_2012;\npackage Q with Pure is end Q;\n"}},
      {},
      7,
-     "s.ada:3:11: Syntax error while analysing, can't continue.\n" + later_revision_note("3:11")},
+     "s.ada:3:11: Syntax error while analysing, can't continue.\n"
+     "Note: found \"with\" where one of \".\", \"is\", \"renames\" is expected.\n" + later_revision_note("3:11")},
     // It asked for Ada 95: no note.
     {"Ada95WithLaterSyntax",
      "2012",
      {{"s.ada", "pragma Ada_95;\npackage P with Pure is end P;\n"}},
      {},
      7,
-     "s.ada:2:11: Syntax error while analysing, can't continue.\n"},
+     "s.ada:2:11: Syntax error while analysing, can't continue.\n"
+     "Note: found \"with\" where one of \".\", \"is\", \"renames\" is expected.\n"},
     {"TheNextSourceStartsFromTheEnvironment",
      "95",
      {{"a.ada", "pragma Ada_2012;\npackage A with Pure is end A;\n"},

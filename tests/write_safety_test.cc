@@ -78,9 +78,13 @@ std::vector<WriteRow> write_rows() {
       {"StringNamingAParentDirectory", operator_subunit("\"../../escaped\""), {},
        "From src.ada\nChopped 0 files.\n", "Error src.ada:5: operator not allowed at library level\n", 0, {}, {}},
       {"LeadingDots", "package ..P is\nend ..P;\n", {}, "",
-       "src.ada:1:9: Syntax error while analysing, can't continue.\n", 7, {}, {}},
+       "src.ada:1:9: Syntax error while analysing, can't continue.\n"
+       "Note: found \"..\" where one of \"body\", an identifier is expected.\n",
+       7, {}, {}},
       {"TrailingDots", "package P.. is\nend P..;\n", {}, "",
-       "src.ada:1:10: Syntax error while analysing, can't continue.\n", 7, {}, {}},
+       "src.ada:1:10: Syntax error while analysing, can't continue.\n"
+       "Note: found \"..\" where one of \".\", \"is\", \"renames\" is expected.\n",
+       7, {}, {}},
       // Dots stay inside one file name; they never make a path of it.
       {"DottedNameKeptWhole", package("A.B.C"), {"-n", "VESK"},
        "From src.ada\nWritting out/a.b.c.1.ada\nChopped 1 files.\n", "", 0, {"a.b.c.1.ada"},

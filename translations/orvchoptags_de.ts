@@ -162,6 +162,66 @@ Optionen:
 </translation>
     </message>
     <message>
+        <source>Note: %1 expected to close the %2 of line %3, found %4.
+</source>
+        <comment>%1 is the end of a construct as Ada writes it (end if;), %2 the reserved word that opened it, %3 a line number, %4 the token found instead</comment>
+        <translation>Hinweis: %1 wird erwartet, um das %2 aus Zeile %3 abzuschließen; gefunden: %4.
+</translation>
+    </message>
+    <message>
+        <source>Note: %1 is missing at %2:%3, before %4.
+</source>
+        <comment>%1 is the token missing, %2 and %3 line and column numbers, %4 the token found after them</comment>
+        <translation>Hinweis: bei %2:%3 fehlt %1; danach folgt %4.
+</translation>
+    </message>
+    <message>
+        <source>Note: found %1 where %2 is expected.
+</source>
+        <comment>%1 is the token found, %2 the only one allowed there</comment>
+        <translation>Hinweis: gefunden: %1; erwartet wird %2.
+</translation>
+    </message>
+    <message>
+        <source>Note: found %1 where one of %2 is expected.
+</source>
+        <comment>%1 is the token found, %2 the tokens allowed there, separated by commas</comment>
+        <translation>Hinweis: gefunden: %1; erwartet wird eines von: %2.
+</translation>
+    </message>
+    <message>
+        <source>Note: %1 is not expected here.
+</source>
+        <comment>%1 is the token found</comment>
+        <translation>Hinweis: %1 kommt hier unerwartet.
+</translation>
+    </message>
+    <message>
+        <source>an identifier</source>
+        <comment>a token in the note after a syntax error</comment>
+        <translation>ein Bezeichner</translation>
+    </message>
+    <message>
+        <source>a numeric literal</source>
+        <comment>a token in the note after a syntax error</comment>
+        <translation>ein numerisches Literal</translation>
+    </message>
+    <message>
+        <source>a string literal</source>
+        <comment>a token in the note after a syntax error</comment>
+        <translation>ein Zeichenkettenliteral</translation>
+    </message>
+    <message>
+        <source>a character literal</source>
+        <comment>a token in the note after a syntax error</comment>
+        <translation>ein Zeichenliteral</translation>
+    </message>
+    <message>
+        <source>the end of the file</source>
+        <comment>a token in the note after a syntax error</comment>
+        <translation>das Dateiende</translation>
+    </message>
+    <message>
         <source>%1:%2:%3: Construct nested too deeply, can&apos;t continue.
 </source>
         <comment>%1 is a file name, %2 and %3 line and column numbers</comment>

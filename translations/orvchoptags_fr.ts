@@ -76,6 +76,66 @@ Erreur fatale : impossible d&apos;allouer %1 octets
 </translation>
     </message>
     <message>
+        <source>Note: %1 expected to close the %2 of line %3, found %4.
+</source>
+        <comment>%1 is the end of a construct as Ada writes it (end if;), %2 the reserved word that opened it, %3 a line number, %4 the token found instead</comment>
+        <translation>Note : %1 attendu pour fermer le %2 de la ligne %3, trouvé : %4.
+</translation>
+    </message>
+    <message>
+        <source>Note: %1 is missing at %2:%3, before %4.
+</source>
+        <comment>%1 is the token missing, %2 and %3 line and column numbers, %4 the token found after them</comment>
+        <translation>Note : il manque %1 en %2:%3, avant %4.
+</translation>
+    </message>
+    <message>
+        <source>Note: found %1 where %2 is expected.
+</source>
+        <comment>%1 is the token found, %2 the only one allowed there</comment>
+        <translation>Note : trouvé %1 là où %2 est attendu.
+</translation>
+    </message>
+    <message>
+        <source>Note: found %1 where one of %2 is expected.
+</source>
+        <comment>%1 is the token found, %2 the tokens allowed there, separated by commas</comment>
+        <translation>Note : trouvé %1 là où l&apos;un de ces éléments est attendu : %2.
+</translation>
+    </message>
+    <message>
+        <source>Note: %1 is not expected here.
+</source>
+        <comment>%1 is the token found</comment>
+        <translation>Note : %1 ne peut pas figurer ici.
+</translation>
+    </message>
+    <message>
+        <source>an identifier</source>
+        <comment>a token in the note after a syntax error</comment>
+        <translation>un identificateur</translation>
+    </message>
+    <message>
+        <source>a numeric literal</source>
+        <comment>a token in the note after a syntax error</comment>
+        <translation>un littéral numérique</translation>
+    </message>
+    <message>
+        <source>a string literal</source>
+        <comment>a token in the note after a syntax error</comment>
+        <translation>un littéral chaîne</translation>
+    </message>
+    <message>
+        <source>a character literal</source>
+        <comment>a token in the note after a syntax error</comment>
+        <translation>un littéral caractère</translation>
+    </message>
+    <message>
+        <source>the end of the file</source>
+        <comment>a token in the note after a syntax error</comment>
+        <translation>la fin du fichier</translation>
+    </message>
+    <message>
         <source>%1:%2:%3: Construct nested too deeply, can&apos;t continue.
 </source>
         <comment>%1 is a file name, %2 and %3 line and column numbers</comment>
