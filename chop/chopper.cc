@@ -397,23 +397,18 @@ bool leave_unchanged(ChopState& chop, const Unit* unit, const char* path) {
   return true;
 }
 
-// The configuration file that -c appends a source of pragmas alone to, in
-// the output directory.
-constexpr char configuration_file[] = "gnat.adc";
-
 // Appends the whole copy but a byte-order mark, a source of pragmas alone,
 // to the configuration file, and moves the copy past it.
 void append_configuration_file(ChopState& chop) {
   if (chop.byte_order_mark) copy_until(chop, byte_order_mark_size, false);
-  char* path = unit_file_path(output_directory, configuration_file);
+  char* path = configuration_file_path();
   const int fd = open(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
   struct stat status;
   if (fd < 0 || fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
     if (fd >= 0) close(fd);
     refuse_unit_file({OverwriteVerdict::cannot_open, nullptr}, path);
   }
-  if (!list_only && !quiet)
-    print_message(stdout, translate("Message", "Writting %1\n", "%1 is a file name").arg(local_text(path)));
+  announce_configuration_file(path);
   chop.unit_fd = fd;
   chop.unit_path = path;
   copy_until(chop, UINT64_MAX);

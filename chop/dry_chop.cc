@@ -9,9 +9,7 @@
 #include "chop/chop_report.h"
 #include "chop/overwrite_rule.h"
 #include "chop/protected_sources.h"
-#include "chop/unit_file.h"
 #include "driver/ac_mem.h"
-#include "driver/messages.h"
 #include "driver/run_settings.h"
 
 namespace {
@@ -27,9 +25,9 @@ int dry_chop(const ChopSource& source, const Unit* first_unit) {
   fstat(source.fd, &source_status);
   std::set<std::string> this_chop;
   bool source_replaced = false;
-  if (compilation_mode && source.configuration_end != 0 && first_unit == nullptr && !list_only && !quiet) {
-    char* path = unit_file_path(output_directory, "gnat.adc");
-    print_message(stdout, translate("Message", "Writting %1\n", "%1 is a file name").arg(local_text(path)));
+  if (compilation_mode && source.configuration_end != 0 && first_unit == nullptr) {
+    char* path = configuration_file_path();
+    announce_configuration_file(path);
     ac_free(path);
   }
   int count = 0;
