@@ -356,7 +356,6 @@ void refuse_log_at_unit_files(const Unit* first) {
   }
 }
 
-}  // namespace
 
 // What opens a unit file before its text: unless its text `starts_source`
 // (which then holds them), the source's byte-order mark repeated and with
@@ -438,6 +437,8 @@ void take_configuration_pragmas(ChopState& chop, const ChopSource& source, const
     check_copy_read(chop, UINT64_MAX);
   chop.configuration_end = end;
 }
+
+}  // namespace
 
 int chop_file(const ChopSource& source, const Unit* first_unit) {
   const char* source_word = source.word;
