@@ -48,6 +48,12 @@ struct ChopState {
   bool unit_is_source;   // the open unit file is the source itself
   bool unit_created;     // the open unit file is new, made by this chop: its own to remove
   struct stat unit_status;  // the open unit file as found when opened
+  // The source's own unit file, written aside under a temporary name in its
+  // directory (from ac_alloc, or null) and put in place of the source only
+  // once every other unit file is complete and on the disk.
+  char* aside_path;
+  char* aside_target;    // the unit file's path, which names the source
+  struct stat aside_status;  // the file aside, which becomes the source's
   bool source_replaced;  // some unit file of this chop was the source itself
   bool source_rewritten;  // and was written again: the copy holds text found nowhere else
   QByteArray kept_notice;  // once source_replaced: where the original text is kept
@@ -79,8 +85,15 @@ void release_chop(ChopState& chop, bool copy_needed) {
   if (chop.unit_fd >= 0) {
     interrupt_track_unit(nullptr);
     close(chop.unit_fd);
-    if (chop.unit_created) unit_file_remove_own(chop.unit_path, chop.unit_status);
+    if (chop.unit_created && chop.aside_path == nullptr) unit_file_remove_own(chop.unit_path, chop.unit_status);
   }
+  // A unit's text written aside never took the source's place: the source is whole.
+  if (chop.aside_path != nullptr) {
+    interrupt_track_aside(nullptr);
+    unlink(chop.aside_path);
+  }
+  ac_free(chop.aside_path);
+  ac_free(chop.aside_target);
   ac_free(chop.unit_path);
   identity_set_release(chop.written);
   copy_reader_close(chop.reader);
@@ -132,7 +145,7 @@ void close_unit_file(ChopState& chop) {
   const timespec times[2] = {{0, UTIME_OMIT}, chop.modified};
   const bool timed = !keep_source_time || futimens(fd, times) == 0;
   if (close(fd) != 0 || !timed) {
-    if (chop.unit_created) unit_file_remove_own(chop.unit_path, chop.unit_status);
+    if (chop.unit_created && chop.aside_path == nullptr) unit_file_remove_own(chop.unit_path, chop.unit_status);
     fail(7, write_error(chop.unit_path));
   }
   if (studio_log != nullptr) studio_log_write(chop.unit_path);
@@ -307,6 +320,50 @@ int open_judged_unit_file(const ChopState& chop, char* path, struct stat& status
   }
 }
 
+// A new file beside `path`, in its directory, that is to take its place,
+// with the permissions, owner and group of the file `status` describes;
+// its descriptor, with its path (from ac_alloc) in `aside`, or -1.
+int create_aside(const char* path, const struct stat& status, char*& aside) {
+  const char* slash = std::strrchr(path, '/');
+  const std::string directory = slash == nullptr ? std::string() : std::string(path, slash + 1);
+  const std::string pattern = directory + "mirelchop-XXXXXX";
+  aside = static_cast<char*>(ac_alloc(pattern.size() + 1));
+  std::memcpy(aside, pattern.c_str(), pattern.size() + 1);
+  const int fd = mkostemp(aside, O_CLOEXEC);
+  if (fd < 0) {
+    ac_free(aside);
+    aside = nullptr;
+    return -1;
+  }
+  keep_mode_and_owner(fd, status);
+  return fd;
+}
+
+// The source's own unit file, complete: once every unit file of the chop
+// and it are on the disk, it takes the source's name, and the directory
+// keeps the change. A kill before leaves the source whole, after it fully
+// chopped.
+void put_aside_in_place(ChopState& chop) {
+  const int aside = open(chop.aside_path, O_RDONLY | O_CLOEXEC);
+  const bool synced = aside >= 0 && syncfs(aside) == 0;
+  if (aside >= 0) close(aside);
+  if (!synced || rename(chop.aside_path, chop.aside_target) != 0) fail(7, write_error(chop.aside_target));
+  interrupt_track_aside(nullptr);
+  ac_free(chop.aside_path);
+  chop.aside_path = nullptr;
+  // Now the source's name holds one of its units, found nowhere else.
+  protected_sources_mark_renamed(chop.copy.source_device, chop.copy.source_inode, chop.aside_status.st_dev,
+                                 chop.aside_status.st_ino);
+  const char* slash = std::strrchr(chop.aside_target, '/');
+  const std::string directory =
+      slash == nullptr ? std::string(".") : std::string(static_cast<const char*>(chop.aside_target), slash + 1);
+  const int directory_fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (directory_fd >= 0) {
+    fsync(directory_fd);
+    close(directory_fd);
+  }
+}
+
 // Creates the file of `unit` at `path` (taking ownership of the string) and
 // makes it the open unit file, under the overwrite rule (see
 // chop/overwrite_rule.h and open_judged_unit_file).
@@ -320,20 +377,42 @@ void open_unit_file(ChopState& chop, const Unit* unit, char* path) {
   struct stat status;
   bool created = false;
   OverwriteVerdict verdict;
-  const int fd = open_judged_unit_file(chop, path, status, created, verdict);
+  int fd = open_judged_unit_file(chop, path, status, created, verdict);
+  const struct stat judged = status;
+  chop.unit_is_source = verdict.kind == OverwriteVerdict::write_source;
+  // The source's own unit is written aside and takes the source's place
+  // last; a second unit of its name puts aside its text instead.
+  char* aside = nullptr;
+  const int aside_fd = chop.unit_is_source ? create_aside(path, status, aside) : -1;
+  if (aside_fd >= 0) {
+    close(fd);
+    fd = aside_fd;
+    if (chop.aside_path != nullptr) unlink(chop.aside_path);
+    ac_free(chop.aside_path);
+    ac_free(chop.aside_target);
+    chop.aside_path = aside;
+    const std::size_t length = std::strlen(path);
+    chop.aside_target = static_cast<char*>(ac_alloc(length + 1));
+    std::memcpy(chop.aside_target, path, length);
+    interrupt_track_aside(chop.aside_path);
+    if (fstat(fd, &status) != 0) fail(7, write_error(path));
+    chop.aside_status = status;
+    created = true;
+  }
   chop.unit_fd = fd;
   chop.unit_path = path;
   chop.unit_status = status;
   chop.unit_created = created;
-  chop.unit_is_source = verdict.kind == OverwriteVerdict::write_source;
-  if (created) interrupt_track_unit(chop.unit_path);
-  if (chop.unit_is_source && !chop.source_replaced) {
+  if (created && aside_fd < 0) interrupt_track_unit(chop.unit_path);
+  if (chop.unit_is_source && aside_fd < 0 && !chop.source_replaced) {
     chop.source_replaced = true;
     chop.kept_notice = bytes_from_text(kept_copy_message(chop));
     interrupt_keep_copy(chop.kept_notice.constData(), static_cast<std::size_t>(chop.kept_notice.size()));
   }
   interrupt_resume();
-  if (!no_overwrite && !identity_set_insert(chop.written, unit_file_identity(status)))
+  // Judged by the file found at the path: a second unit named like the
+  // source finds the source there again.
+  if (!no_overwrite && !identity_set_insert(chop.written, unit_file_identity(judged)))
     note_rewritten_unit_file(chop, path);
   if (status.st_size != 0 && ftruncate(fd, 0) != 0) fail(7, write_error(path));
 }
@@ -492,6 +571,7 @@ int chop_file(const ChopSource& source, const Unit* first_unit) {
     copy_remaining_text(chop);
     close_unit_file(chop);
   }
+  if (chop.aside_path != nullptr) put_aside_in_place(chop);
   set_exit_cleanup(nullptr);
   // The source file now holds one of its units, found nowhere else once the copy goes.
   if (chop.source_replaced) protected_sources_mark_replaced(chop.copy.source_device, chop.copy.source_inode);

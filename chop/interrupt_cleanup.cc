@@ -12,6 +12,7 @@ namespace {
 // atomic, set only once what it points to is complete.
 std::atomic<const char*> copy_name{nullptr};
 std::atomic<const char*> unit_path{nullptr};
+std::atomic<const char*> aside_path{nullptr};
 std::atomic<const char*> keep_notice{nullptr};
 std::atomic<std::size_t> keep_notice_length{0};
 // While a file is created and not yet tracked, a signal is only noted here
@@ -31,6 +32,7 @@ constexpr int handled_signals[] = {SIGHUP,  SIGINT,  SIGPIPE,   SIGTERM, SIGQUIT
 // signal raised again is delivered on return, elsewhere at once.
 void clean_up_and_end(int signal_number) {
   if (const char* path = unit_path.load()) unlink(path);
+  if (const char* path = aside_path.load()) unlink(path);
   if (const char* notice = keep_notice.load()) {
     (void)!write(STDERR_FILENO, notice, keep_notice_length.load());
   } else if (const char* name = copy_name.load()) {
@@ -74,6 +76,8 @@ void interrupt_track_copy(const char* name) { copy_name.store(name); }
 
 void interrupt_track_unit(const char* path) { unit_path.store(path); }
 
+void interrupt_track_aside(const char* path) { aside_path.store(path); }
+
 void interrupt_keep_copy(const char* notice, std::size_t length) {
   keep_notice_length.store(length);
   keep_notice.store(notice);
@@ -81,6 +85,7 @@ void interrupt_keep_copy(const char* notice, std::size_t length) {
 
 void interrupt_forget_all() {
   unit_path.store(nullptr);
+  aside_path.store(nullptr);
   keep_notice.store(nullptr);
   copy_name.store(nullptr);
 }

@@ -27,6 +27,11 @@ void interrupt_track_copy(const char* name);
 // if a signal ends the process meanwhile.
 void interrupt_track_unit(const char* path);
 
+// The source's own unit file written aside at `path`, complete or not, to
+// be removed if a signal ends the process before it takes the source's
+// place; null forgets it.
+void interrupt_track_aside(const char* path);
+
 // The temporary copy holds the only full text of the source: a signal keeps
 // it and writes `notice` (`length` bytes, valid until forgotten with null)
 // to standard error instead.

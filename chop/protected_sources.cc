@@ -47,6 +47,11 @@ void protected_sources_mark_replaced(dev_t device, ino_t inode) {
   if (found != recorded.end()) found->second.replaced = true;
 }
 
+void protected_sources_mark_renamed(dev_t device, ino_t inode, dev_t new_device, ino_t new_inode) {
+  const auto found = recorded.find({device, inode});
+  if (found != recorded.end()) recorded[{new_device, new_inode}] = {found->second.index, found->second.word, true};
+}
+
 const char* replaced_source_at(dev_t device, ino_t inode) {
   const auto found = recorded.find({device, inode});
   return found != recorded.end() && found->second.replaced ? found->second.word : nullptr;

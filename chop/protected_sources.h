@@ -27,6 +27,10 @@ const char* later_source_at(dev_t device, ino_t inode);
 // one of its own unit files replaced it.
 void protected_sources_mark_replaced(dev_t device, ino_t inode);
 
+// Likewise, where the unit file that took the recorded source's name is a
+// new file, (`new_device`, `new_inode`): the name now names that file.
+void protected_sources_mark_renamed(dev_t device, ino_t inode, dev_t new_device, ino_t new_inode);
+
 // The word of a chopped source marked replaced that is the file (`device`,
 // `inode`), or null.
 const char* replaced_source_at(dev_t device, ino_t inode);

@@ -410,25 +410,25 @@ TEST_F(ChopperTest, WriteErrorOnAUnitFileRemovesItAndTheCopy) {
   }
 }
 
-TEST_F(ChopperTest, OnceTheSourceIsReplacedAnErrorKeepsItsCopy) {
-  // With -w the source a.ads becomes the first unit's file; after that the
-  // temporary copy is the only full text of the source and must survive.
+TEST_F(ChopperTest, ErrorBeforeTheSourceIsReplacedLeavesItWhole) {
+  // With -w the source a.ads is the first unit's file: its text is written
+  // aside and takes the source's place only once every unit file is
+  // complete. An error before leaves the source as it was, and neither the
+  // text aside nor the temporary copy behind.
   const std::string source = "package A is\nend A;\npackage B is\nend B;\n";
-  struct KeepCase {
+  struct WholeCase {
     const char* what;
     std::vector<UnitSpec> units;
     bool full_disk;  // the working directory has room for the source and the copy only
-    int status;
-    std::string first_error;
-    std::string a_ads;
+    std::string described;
   } cases[] = {
-      {"the next unit file cannot be written", {{"A", SPEC, 2, 6}, {"B", SPEC, 4, 6}}, true, 7,
-       "Error : can't write \"b.ads\", cannot continue.\n", "package A is\nend A;\n"},
-      {"the replacing unit has no end", {{"A", SPEC, 0, 0}}, false, 9,
-       "Internal Error : unit A have no end position.\n", ""},
+      {"no room for the unit files", {{"A", SPEC, 2, 6}, {"B", SPEC, 4, 6}}, true,
+       "status 7\nout:From a.ads\nWritting a.ads\nerr:Error : can't write \"a.ads\", cannot continue.\nfiles: a.ads\n"},
+      {"the replacing unit has no end", {{"A", SPEC, 0, 0}}, false,
+       "status 9\nout:From a.ads\nWritting a.ads\nerr:Internal Error : unit A have no end position.\nfiles: a.ads\n"},
   };
   int row = 0;
-  for (const KeepCase& c : cases) {
+  for (const WholeCase& c : cases) {
     SCOPED_TRACE(c.what);
     enter("row" + std::to_string(row++));
     ASSERT_EQ(mkdir("work", 0777), 0);
@@ -441,20 +441,10 @@ TEST_F(ChopperTest, OnceTheSourceIsReplacedAnErrorKeepsItsCopy) {
       write_file("a.ads", source);
       no_overwrite = false;
       const ChopOutcome outcome = run_chop("a.ads", build_units(c.units, source));
-      const std::vector<std::string> copies = temporary_copies(".");
-      if (copies.size() != 1) return describe(outcome, ".") + "not one copy";
-      std::string text = "status " + std::to_string(outcome.status) + "\nerr:" + outcome.err;
-      if (read_file(copies[0]) != source) text += "copy damaged\n";
-      text += "a.ads:" + read_file("a.ads").value_or("(missing)") + "files:";
-      for (const std::string& name : list_dir(".")) text += " " + (name == copies[0] ? "<copy>" : name);
-      const std::string notice = "Error: the original text of \"a.ads\" is kept in \"" + copies[0] + "\".\n";
-      const size_t at = text.find(notice);
-      if (at != std::string::npos) text.replace(at, notice.size(), "<kept notice>");
-      return text;
+      return describe(outcome, ".") + "a.ads:" + read_file("a.ads").value_or("(missing)");
     });
     if (report.rfind("skip: ", 0) == 0) GTEST_SKIP() << report.substr(6);
-    EXPECT_EQ(report, "status " + std::to_string(c.status) + "\nerr:" + c.first_error + "<kept notice>a.ads:" +
-                          c.a_ads + "files: a.ads <copy>");
+    EXPECT_EQ(report, c.described + "a.ads:" + source);
   }
 }
 

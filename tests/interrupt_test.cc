@@ -1,8 +1,9 @@
 // Runs ended by a signal in the middle of a chop: a reader of the messages
-// that went away (SIGPIPE) and a termination request (SIGTERM). The run must
-// end by that signal, with every unit file it leaves complete, the one it
-// was writing removed and no temporary copy left, unless the copy holds the
-// only full text of the source, which is then kept and named.
+// that went away (SIGPIPE), a termination request (SIGTERM) and the others
+// whose default ends the process. The run must end by that signal, with
+// every unit file it leaves complete, the one it was writing removed and no
+// temporary copy left, and the source whole: its own unit's file takes its
+// place only once every other is complete.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -101,10 +102,10 @@ const InterruptRow interrupt_rows[] = {
      "out/"},
     {"ProcessorTimeLimit", "many.ada", {"many.ada", "out"}, [] { signal_when_blocked(SIGXCPU); }, 128 + SIGXCPU, "",
      false, "out/"},
-    // The first unit file is the source itself: from then on the copy is
-    // the only full text of the source.
-    {"SourceAlreadyReplaced", "u_10000.ads", {"-w", "u_10000.ads"}, stdout_to_closed_pipe, 128 + SIGPIPE,
-     "Error: the original text of \"u_10000\\.ads\" is kept in \"mirelchop-[A-Za-z0-9]{6}\"\\.\n", true, ""},
+    // The first unit file is the source itself: its text, written aside,
+    // goes with the signal, and the source stays whole.
+    {"SourceOfItsOwnFirstUnit", "u_10000.ads", {"-w", "u_10000.ads"}, stdout_to_closed_pipe, 128 + SIGPIPE, "",
+     false, ""},
 };
 
 class InterruptTest : public ::testing::TestWithParam<InterruptRow> {};
@@ -124,6 +125,8 @@ TEST_P(InterruptTest, LeavesCompleteUnitFilesAndNoTemporaryCopy) {
   // The unit files left are the first ones of the source, each complete.
   std::vector<std::string> copies;
   int units_left = 0;
+  // A source that is its own first unit's file still holds every unit.
+  const int first = row.unit_dir.empty() && row.source == unit_name(0) + ".ads" ? 1 : 0;
   for (const std::string& name : list_dir(dir.path + "/" + row.unit_dir)) {
     if (name.rfind("mirelchop-", 0) == 0) {
       copies.push_back(name);
@@ -131,9 +134,10 @@ TEST_P(InterruptTest, LeavesCompleteUnitFilesAndNoTemporaryCopy) {
       ++units_left;
     }
   }
+  units_left -= first;
   ASSERT_GT(units_left, 1) << "the signal came before the chop";
-  ASSERT_LT(units_left, unit_count) << "the signal came after the chop";
-  for (int i = 0; i < units_left; ++i)
+  ASSERT_LT(units_left, unit_count - first) << "the signal came after the chop";
+  for (int i = first; i < first + units_left; ++i)
     EXPECT_EQ(read_file(dir.path + "/" + row.unit_dir + unit_name(i) + ".ads"), unit_text(i)) << unit_name(i);
 
   if (row.copy_kept) {
@@ -165,6 +169,21 @@ TEST(InterruptIgnoredTest, IgnoredSignalLetsTheChopFinish) {
   EXPECT_EQ(result.err, "Error: can't write to standard output, its text is incomplete.\n");
   EXPECT_EQ(list_dir(dir.path).size(), static_cast<size_t>(count) + 1);
   EXPECT_EQ(read_file(dir.path + "/" + unit_name(count - 1) + ".ads"), unit_text(count - 1));
+}
+
+
+// A SIGKILL cannot be caught: whatever it leaves, a source that is its own
+// first unit's file is still whole, its first unit's text having been
+// written aside, not over it.
+TEST(InterruptKillTest, KilledRunLeavesItsSourceWhole) {
+  const ScratchDir dir;
+  const std::string source = source_of(unit_count);
+  write_file(dir.path + "/u_10000.ads", source);
+  const CliResult result =
+      run_mirelchop({{"-w", "u_10000.ads"}, {}, dir.path, [] { signal_when_blocked(SIGKILL); }});
+  if (result.status == 125) GTEST_SKIP() << "the signal could not be set up here";
+  ASSERT_EQ(result.status, 128 + SIGKILL);
+  EXPECT_EQ(read_file(dir.path + "/u_10000.ads"), source);
 }
 
 }  // namespace
