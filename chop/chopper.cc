@@ -85,7 +85,7 @@ void release_chop(ChopState& chop, bool copy_needed) {
   if (chop.unit_fd >= 0) {
     interrupt_track_unit(nullptr);
     close(chop.unit_fd);
-    if (chop.unit_created && chop.aside_path == nullptr) unit_file_remove_own(chop.unit_path, chop.unit_status);
+    if (chop.unit_created) unit_file_remove_own(chop.unit_path, chop.unit_status);
   }
   // A unit's text written aside never took the source's place: the source is whole.
   if (chop.aside_path != nullptr) {
@@ -145,7 +145,7 @@ void close_unit_file(ChopState& chop) {
   const timespec times[2] = {{0, UTIME_OMIT}, chop.modified};
   const bool timed = !keep_source_time || futimens(fd, times) == 0;
   if (close(fd) != 0 || !timed) {
-    if (chop.unit_created && chop.aside_path == nullptr) unit_file_remove_own(chop.unit_path, chop.unit_status);
+    if (chop.unit_created) unit_file_remove_own(chop.unit_path, chop.unit_status);
     fail(7, write_error(chop.unit_path));
   }
   if (studio_log != nullptr) studio_log_write(chop.unit_path);
@@ -397,13 +397,14 @@ void open_unit_file(ChopState& chop, const Unit* unit, char* path) {
     interrupt_track_aside(chop.aside_path);
     if (fstat(fd, &status) != 0) fail(7, write_error(path));
     chop.aside_status = status;
-    created = true;
+    // Not a unit file at its path: the file aside goes by its own path.
+    created = false;
   }
   chop.unit_fd = fd;
   chop.unit_path = path;
   chop.unit_status = status;
   chop.unit_created = created;
-  if (created && aside_fd < 0) interrupt_track_unit(chop.unit_path);
+  if (created) interrupt_track_unit(chop.unit_path);
   if (chop.unit_is_source && aside_fd < 0 && !chop.source_replaced) {
     chop.source_replaced = true;
     chop.kept_notice = bytes_from_text(kept_copy_message(chop));

@@ -426,6 +426,10 @@ TEST_F(ChopperTest, ErrorBeforeTheSourceIsReplacedLeavesItWhole) {
        "status 7\nout:From a.ads\nWritting a.ads\nerr:Error : can't write \"a.ads\", cannot continue.\nfiles: a.ads\n"},
       {"the replacing unit has no end", {{"A", SPEC, 0, 0}}, false,
        "status 9\nout:From a.ads\nWritting a.ads\nerr:Internal Error : unit A have no end position.\nfiles: a.ads\n"},
+      // The unit file being written when the chop fails goes too.
+      {"the next unit has no end", {{"A", SPEC, 2, 6}, {"B", SPEC, 0, 0}}, false,
+       "status 9\nout:From a.ads\nWritting a.ads\nWritting b.ads\nerr:Internal Error : unit B have no end "
+       "position.\nfiles: a.ads\n"},
   };
   int row = 0;
   for (const WholeCase& c : cases) {
