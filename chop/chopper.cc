@@ -46,8 +46,13 @@ struct ChopState {
   int unit_fd;           // the unit file being written, or -1
   char* unit_path;       // its path, from ac_alloc, or null
   bool unit_is_source;   // the open unit file is the source itself
-  bool unit_created;     // the open unit file is new, made by this chop: its own to remove
-  struct stat unit_status;  // the open unit file as found when opened
+  // The new file beside the unit file's path (from ac_alloc) that holds its
+  // text and takes the path's place once complete; null while the unit
+  // file is written in place or aside, or made without a name.
+  char* unit_temporary;
+  bool unit_unnamed;     // the open unit file was made without a name, and gets its path once complete
+  struct stat unit_status;  // the new file as made
+  bool unnamed_files;    // this system can name a file made without one
   // The source's own unit file, written aside under a temporary name in its
   // directory (from ac_alloc, or null) and put in place of the source only
   // once every other unit file is complete and on the disk.
@@ -74,26 +79,34 @@ QString kept_copy_message(const ChopState& chop) {
       .arg(local_text(chop.source_word), local_text(chop.copy.name));
 }
 
-// Lets go of what the chop holds, when it is cut short and when it ends:
-// closes the open unit file, if any, and removes it, being incomplete, when
-// this chop created it (a file that was there before, the source itself
-// included, is never removed); frees the chop's memory and closes the
-// copy; then, when `copy_needed` (it holds text found nowhere else), keeps
-// the temporary copy and tells the user where, else removes it.
-void release_chop(ChopState& chop, bool copy_needed) {
-  active_chop = nullptr;
-  if (chop.unit_fd >= 0) {
-    interrupt_track_unit(nullptr);
-    close(chop.unit_fd);
-    if (chop.unit_created) unit_file_remove_own(chop.unit_path, chop.unit_status);
-  }
-  // A unit's text written aside never took the source's place: the source is whole.
-  if (chop.aside_path != nullptr) {
-    interrupt_track_aside(nullptr);
-    unlink(chop.aside_path);
-  }
+// Removes the source's own unit file written aside, if any: it never took
+// the source's place, and the source is whole.
+void drop_aside(ChopState& chop) {
+  if (chop.aside_path == nullptr) return;
+  interrupt_track_aside(nullptr);
+  unlink(chop.aside_path);
   ac_free(chop.aside_path);
   ac_free(chop.aside_target);
+  chop.aside_path = nullptr;
+  chop.aside_target = nullptr;
+}
+
+// Lets go of what the chop holds, when it is cut short and when it ends:
+// closes the open unit file, if any, and removes the new file that was to
+// take its path, being incomplete (a file that stands at a unit file's
+// path, the source itself included, is never removed); frees the chop's
+// memory and closes the copy; then, when `copy_needed` (it holds text found
+// nowhere else), keeps the temporary copy and tells the user where, else
+// removes it.
+void release_chop(ChopState& chop, bool copy_needed) {
+  active_chop = nullptr;
+  if (chop.unit_fd >= 0) close(chop.unit_fd);
+  if (chop.unit_temporary != nullptr) {
+    interrupt_track_unit(nullptr);
+    unit_file_remove_own(chop.unit_temporary, chop.unit_status);
+    ac_free(chop.unit_temporary);
+  }
+  drop_aside(chop);
   ac_free(chop.unit_path);
   identity_set_release(chop.written);
   copy_reader_close(chop.reader);
@@ -134,19 +147,45 @@ void check_copy_read(const ChopState& chop, uint64_t end) {
                 .arg(local_text(chop.source_word)));
 }
 
-// Closes the open unit file, if any, and logs it once it is complete. Some
-// file systems report a failed write only on close, so that is checked like
-// every write. With -p the file first takes the source's modification time.
+// Ends the chop unless `placed` (0, or -1 with errno) tells that the
+// complete new file of the open unit file took its path, closing `fd`
+// first unless -1. Without -w, something that appeared at the path since
+// it was found free is still not the chop's to replace.
+void refuse_unless_placed(ChopState& chop, int placed, int fd) {
+  if (placed == 0) return;
+  const bool exists = no_overwrite && errno == EEXIST;
+  if (fd >= 0) close(fd);
+  char* path = chop.unit_path;
+  chop.unit_path = nullptr;
+  refuse_unit_file({exists ? OverwriteVerdict::exists : OverwriteVerdict::cannot_open, nullptr}, path);
+}
+
+// Closes the open unit file, if any, puts it in place and logs it once it
+// is complete. Some file systems report a failed write only on close, so
+// that is checked like every write. With -p the file first takes the
+// source's modification time.
 void close_unit_file(ChopState& chop) {
   if (chop.unit_fd < 0) return;
-  interrupt_track_unit(nullptr);
   const int fd = chop.unit_fd;
   chop.unit_fd = -1;
   const timespec times[2] = {{0, UTIME_OMIT}, chop.modified};
-  const bool timed = !keep_source_time || futimens(fd, times) == 0;
-  if (close(fd) != 0 || !timed) {
-    if (chop.unit_created) unit_file_remove_own(chop.unit_path, chop.unit_status);
+  if (keep_source_time && futimens(fd, times) != 0) {
+    close(fd);
     fail(7, write_error(chop.unit_path));
+  }
+  // A file made without a name is named through its open descriptor.
+  if (chop.unit_unnamed) refuse_unless_placed(chop, unit_file_name_unnamed(fd, chop.unit_path, no_overwrite), fd);
+  if (close(fd) != 0) {
+    if (chop.unit_unnamed) unit_file_remove_own(chop.unit_path, chop.unit_status);
+    fail(7, write_error(chop.unit_path));
+  }
+  chop.unit_unnamed = false;
+  if (chop.unit_temporary != nullptr) {
+    refuse_unless_placed(chop, unit_file_put_in_place(chop.unit_temporary, chop.unit_path, no_overwrite), -1);
+    // Its name is gone with the rename: nothing is left to remove.
+    interrupt_track_unit(nullptr);
+    ac_free(chop.unit_temporary);
+    chop.unit_temporary = nullptr;
   }
   if (studio_log != nullptr) studio_log_write(chop.unit_path);
   chop.unit_is_source = false;
@@ -256,86 +295,58 @@ bool written_by_earlier_unit(const ChopState& chop, const Unit* unit, const char
   return found;
 }
 
-// Whether a new file made by this process can take the owner and group of
-// the file that `status` describes.
-bool owner_can_be_kept(const struct stat& status) {
-  return geteuid() == 0 ||
-         (status.st_uid == geteuid() && (status.st_gid == getegid() || group_member(status.st_gid) != 0));
-}
-
-// Gives the new file open as `fd` the permissions, owner and group of the
-// file whose name it took, as an editor saving it would.
-void keep_mode_and_owner(int fd, const struct stat& former) {
-  fchmod(fd, former.st_mode & 0777);
-  // Another name of a hard link replaced may have an owner this process
-  // cannot give: the new file then stays the run's own.
-  (void)!fchown(fd, former.st_uid, former.st_gid);
-}
-
-// How often a file that is not the chop's own is taken off a unit file's
-// path before the run gives up: each time, another process put a file
-// there again at that very instant.
-constexpr int replace_attempts = 16;
-
-// Opens the unit file at `path` (a string that stays the caller's until the
-// run ends) under the overwrite rule, with signals deferred, and returns its
-// descriptor with `status`, its fstat, and `created`; `verdict` tells what
-// the file is. The file is judged by the descriptor opened: something else
-// than a regular file, or a source still needed, is refused (ending the
-// chop) before any byte of it changes. It is written in place only when it
-// is the chop's own, with one name: just created, written by this chop
-// before, or the source being chopped. Any other file found there may be a
-// name of a file elsewhere, linked in and out again between any two looks
-// at it (its link count is no proof), so it is never written through: the
-// name at the path goes, and a new file takes it.
-int open_judged_unit_file(const ChopState& chop, char* path, struct stat& status, bool& created,
-                          OverwriteVerdict& verdict) {
-  // The file whose name a new one took, whose mode and owner it takes.
-  bool replaced = false;
-  struct stat former = {};
-  for (int attempt = 1;; ++attempt) {
-    const int fd = unit_file_open(path, no_overwrite, created);
-    // Something may have appeared at the path after the check: still not ours to replace.
-    if (fd < 0) enforce_verdict(judge_failed_open(errno, no_overwrite), path, -1);
-    verdict = fstat(fd, &status) == 0 ? judge_unit_file(status, chop.copy.source_device, chop.copy.source_inode)
-                                      : OverwriteVerdict{OverwriteVerdict::cannot_open, nullptr};
-    enforce_verdict(verdict, path, fd);
-    const bool own = created || verdict.kind == OverwriteVerdict::write_source ||
-                     identity_set_contains(chop.written, unit_file_identity(status));
-    if (created && replaced) keep_mode_and_owner(fd, former);
-    if (own && status.st_nlink == 1) return fd;
-    // Another's file with no other name, judged by this descriptor: written
-    // in place when a new file could not keep its owner.
-    const bool in_place = !own && status.st_nlink == 1;
-    if (in_place && !owner_can_be_kept(status)) return fd;
-    if (attempt == replace_attempts) enforce_verdict({OverwriteVerdict::cannot_open, nullptr}, path, fd);
-    if (unlink(path) != 0 && errno != ENOENT) {
-      // A directory that takes no new file: written in place, as before.
-      if (in_place && (errno == EACCES || errno == EPERM || errno == EROFS)) return fd;
-      enforce_verdict({OverwriteVerdict::cannot_open, nullptr}, path, fd);
-    }
-    replaced = true;
-    former = status;
-    close(fd);
-  }
-}
-
-// A new file beside `path`, in its directory, that is to take its place,
-// with the permissions, owner and group of the file `status` describes;
-// its descriptor, with its path (from ac_alloc) in `aside`, or -1.
-int create_aside(const char* path, const struct stat& status, char*& aside) {
-  const char* slash = std::strrchr(path, '/');
-  const std::string directory = slash == nullptr ? std::string() : std::string(path, slash + 1);
-  const std::string pattern = directory + "mirelchop-XXXXXX";
-  aside = static_cast<char*>(ac_alloc(pattern.size() + 1));
-  std::memcpy(aside, pattern.c_str(), pattern.size() + 1);
-  const int fd = mkostemp(aside, O_CLOEXEC);
+// What stands at `path`, judged by the descriptor opened there: its
+// descriptor, with its fstat in `status` and the verdict on it, or -1 when
+// nothing stands there (or a symbolic link, which the unit file replaces).
+// Whatever may not be written there ends the chop before anything changes.
+int open_standing_file(const ChopState& chop, char* path, struct stat& status, OverwriteVerdict& verdict) {
+  verdict = {OverwriteVerdict::write, nullptr};
+  const int fd = unit_file_open_existing(path);
   if (fd < 0) {
-    ac_free(aside);
-    aside = nullptr;
+    if (errno != ENOENT) enforce_verdict(judge_failed_open(errno, false), path, -1);
     return -1;
   }
-  keep_mode_and_owner(fd, status);
+  verdict = fstat(fd, &status) == 0 ? judge_unit_file(status, chop.copy.source_device, chop.copy.source_inode)
+                                    : OverwriteVerdict{OverwriteVerdict::cannot_open, nullptr};
+  enforce_verdict(verdict, path, fd);
+  return fd;
+}
+
+// Makes the new file that is to take the place of `path`, with the owner,
+// permissions and attributes of the file standing there, open as
+// `standing_fd` (-1 for none) that `standing` describes, and returns its
+// descriptor with its path in `name`, or with `name` null and `unnamed`
+// set when, nothing standing there, it was made without a name (which
+// `unnamed_allowed` allows); or -1 with `name` null when the file standing
+// there is to be written in place instead: the directory takes no new
+// file, or the new one could not be that file's in every respect. Only a
+// file with no other name may be written in place: a new file takes the
+// name of one with others, which keep their text, owned by this process if
+// need be. Ends the chop when neither can be done.
+int create_replacement(char* path, int standing_fd, const struct stat& standing, bool unnamed_allowed, char*& name,
+                       bool& unnamed) {
+  const bool in_place_allowed = standing_fd >= 0 && standing.st_nlink == 1;
+  name = nullptr;
+  unnamed = false;
+  // Cheaper than a name and a rename, and nothing to remove if the run ends first.
+  if (standing_fd < 0 && unnamed_allowed) {
+    const int fd = unit_file_create_unnamed(path);
+    unnamed = fd >= 0;
+    if (unnamed) return fd;
+  }
+  if (in_place_allowed && !unit_file_owner_can_be_kept(standing)) return -1;
+  const int fd = unit_file_create_beside(path, name);
+  if (fd < 0) {
+    if (in_place_allowed && (errno == EACCES || errno == EPERM || errno == EROFS)) return -1;
+    enforce_verdict({OverwriteVerdict::cannot_open, nullptr}, path, standing_fd);
+  }
+  if (standing_fd >= 0 && !unit_file_take_attributes(fd, standing_fd, standing) && in_place_allowed) {
+    close(fd);
+    unlink(name);
+    ac_free(name);
+    name = nullptr;
+    return -1;
+  }
   return fd;
 }
 
@@ -364,58 +375,71 @@ void put_aside_in_place(ChopState& chop) {
   }
 }
 
-// Creates the file of `unit` at `path` (taking ownership of the string) and
-// makes it the open unit file, under the overwrite rule (see
-// chop/overwrite_rule.h and open_judged_unit_file).
+// Opens the file of `unit` at `path` (taking ownership of the string) for
+// its text, under the overwrite rule (see chop/overwrite_rule.h), and makes
+// it the open unit file. What stands at the path is judged by the
+// descriptor opened there. The text goes to a new file beside the path,
+// which takes the path's place once complete, so that the path holds the
+// old file or the whole new one; the source's own unit file takes the
+// source's place only at the end of the chop (see put_aside_in_place).
+// Where no new file can be that file (see create_replacement), the file
+// standing there is emptied and written in place.
 void open_unit_file(ChopState& chop, const Unit* unit, char* path) {
-  if (no_overwrite && unit_file_exists(path))
+  struct stat standing = {};
+  if (no_overwrite && lstat(path, &standing) == 0)
     refuse_unit_file({written_by_earlier_unit(chop, unit, path) ? OverwriteVerdict::exists_ours
                                                                 : OverwriteVerdict::exists,
                       nullptr},
                      path);
+  // A name that the file system refuses (too long, below no directory).
+  if (no_overwrite && errno != ENOENT) refuse_unit_file({OverwriteVerdict::cannot_open, nullptr}, path);
   interrupt_defer();
-  struct stat status;
-  bool created = false;
-  OverwriteVerdict verdict;
-  int fd = open_judged_unit_file(chop, path, status, created, verdict);
-  const struct stat judged = status;
+  OverwriteVerdict verdict = {OverwriteVerdict::write, nullptr};
+  int standing_fd = no_overwrite ? -1 : open_standing_file(chop, path, standing, verdict);
+  // Found at the path after this chop wrote it there: written twice.
+  const bool rewritten = standing_fd >= 0 && identity_set_contains(chop.written, unit_file_identity(standing));
   chop.unit_is_source = verdict.kind == OverwriteVerdict::write_source;
-  // The source's own unit is written aside and takes the source's place
-  // last; a second unit of its name puts aside its text instead.
-  char* aside = nullptr;
-  const int aside_fd = chop.unit_is_source ? create_aside(path, status, aside) : -1;
-  if (aside_fd >= 0) {
-    close(fd);
-    fd = aside_fd;
-    if (chop.aside_path != nullptr) unlink(chop.aside_path);
-    ac_free(chop.aside_path);
-    ac_free(chop.aside_target);
-    chop.aside_path = aside;
-    const std::size_t length = std::strlen(path);
-    chop.aside_target = static_cast<char*>(ac_alloc(length + 1));
-    std::memcpy(chop.aside_target, path, length);
-    interrupt_track_aside(chop.aside_path);
-    if (fstat(fd, &status) != 0) fail(7, write_error(path));
-    chop.aside_status = status;
-    // Not a unit file at its path: the file aside goes by its own path.
-    created = false;
+  // A second unit of the source's name puts aside its text instead.
+  if (chop.unit_is_source) drop_aside(chop);
+  char* name = nullptr;
+  bool unnamed = false;
+  int fd = create_replacement(path, standing_fd, standing, chop.unnamed_files, name, unnamed);
+  struct stat made = standing;
+  if (unnamed) {
+    if (fstat(fd, &made) != 0) made = {};
+    chop.unit_unnamed = true;
+    chop.unit_status = made;
+  } else if (fd >= 0) {
+    if (fstat(fd, &made) != 0) made = {};
+    if (chop.unit_is_source) {
+      chop.aside_path = name;
+      const std::size_t length = std::strlen(path);
+      chop.aside_target = static_cast<char*>(ac_alloc(length + 1));
+      std::memcpy(chop.aside_target, path, length + 1);
+      chop.aside_status = made;
+      interrupt_track_aside(chop.aside_path);
+    } else {
+      chop.unit_temporary = name;
+      chop.unit_status = made;
+      interrupt_track_unit(chop.unit_temporary);
+    }
+    if (standing_fd >= 0) close(standing_fd);
+  } else {
+    fd = standing_fd;
   }
   chop.unit_fd = fd;
   chop.unit_path = path;
-  chop.unit_status = status;
-  chop.unit_created = created;
-  if (created) interrupt_track_unit(chop.unit_path);
-  if (chop.unit_is_source && aside_fd < 0 && !chop.source_replaced) {
+  if (chop.unit_is_source && fd == standing_fd && !chop.source_replaced) {
     chop.source_replaced = true;
     chop.kept_notice = bytes_from_text(kept_copy_message(chop));
     interrupt_keep_copy(chop.kept_notice.constData(), static_cast<std::size_t>(chop.kept_notice.size()));
   }
   interrupt_resume();
-  // Judged by the file found at the path: a second unit named like the
-  // source finds the source there again.
-  if (!no_overwrite && !identity_set_insert(chop.written, unit_file_identity(judged)))
-    note_rewritten_unit_file(chop, path);
-  if (status.st_size != 0 && ftruncate(fd, 0) != 0) fail(7, write_error(path));
+  // Remembered as what the path shows the next unit: the source stays
+  // there until the end, and a second unit named like it finds it again.
+  if (!no_overwrite) identity_set_insert(chop.written, unit_file_identity(chop.unit_is_source ? standing : made));
+  if (rewritten) note_rewritten_unit_file(chop, path);
+  if (fd == standing_fd && standing.st_size != 0 && ftruncate(fd, 0) != 0) fail(7, write_error(path));
 }
 
 // The number of units in the list from `first`.
@@ -540,6 +564,7 @@ int chop_file(const ChopSource& source, const Unit* first_unit) {
   chop.line = 1;
   chop.modified = source.parsed.modified;
   chop.byte_order_mark = opens_with_byte_order_mark(chop.reader, source.revision);
+  chop.unnamed_files = unit_file_can_name_unnamed();
   if (!no_overwrite) identity_set_reserve(chop.written, units_in(first_unit));
 
   int count = 0;

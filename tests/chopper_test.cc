@@ -5,6 +5,7 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -272,26 +273,39 @@ TEST_F(ChopperTest, OverwriteRule) {
   }
 }
 
-// A unit file that -w replaces by a new file keeps the permissions, and
-// where this process can give them the owner and group, of the old one.
-TEST_F(ChopperTest, ReplacedUnitFileKeepsItsModeAndOwner) {
+// A unit file that -w replaces by a new file keeps the permissions, the
+// extended attributes, and where this process can give them the owner and
+// group, of the old one; and nothing is left beside it.
+TEST_F(ChopperTest, ReplacedUnitFileKeepsItsModeOwnerAndAttributes) {
   const std::string source = "package A is end A;\n";
   write_file("source.ada", source);
   write_file("a.ads", "old text\n");
   ASSERT_EQ(chmod("a.ads", 0640), 0);
   const bool root = geteuid() == 0;
   if (root) ASSERT_EQ(chown("a.ads", 65534, 65534), 0);
+  static constexpr char attribute[] = "user.mirelchop.note";
+  const bool attributed = setxattr("a.ads", attribute, "kept", 4, 0) == 0;
+  struct stat before;
+  ASSERT_EQ(stat("a.ads", &before), 0);
   no_overwrite = false;
   const ChopOutcome outcome = run_chop("source.ada", build_units({{"A", SPEC, 1, 19}}, source));
   EXPECT_EQ(outcome.status, -1) << outcome.err;
   EXPECT_EQ(read_file("a.ads"), source);
   struct stat status;
   ASSERT_EQ(stat("a.ads", &status), 0);
-  EXPECT_EQ(status.st_mode & 0777, 0640u);
+  EXPECT_EQ(status.st_mode & 07777, 0640u);
   if (root) {
     EXPECT_EQ(status.st_uid, 65534u);
     EXPECT_EQ(status.st_gid, 65534u);
   }
+  // A new file took the name: the old one was never written.
+  EXPECT_NE(status.st_ino, before.st_ino);
+  if (attributed) {
+    char value[16] = {};
+    EXPECT_EQ(getxattr("a.ads", attribute, value, sizeof value), 4);
+    EXPECT_STREQ(value, "kept");
+  }
+  EXPECT_EQ(list_dir("."), (std::vector<std::string>{"a.ads", "source.ada"}));
 }
 
 TEST_F(ChopperTest, UnitFileThatIsTheSourceItself) {

@@ -296,6 +296,18 @@ const FaultRow fault_rows[] = {
      "Error : can't write \"full/q.ads\", cannot continue.\n", 7,
      {"big.ada", "full/p.ads"}, {{"full/p.ads", {p_text}}},
      "a private mount namespace", [] { return mount_small_tmpfs("full", "size=64k"); }},
+    // The new text goes to a file beside the old one: the old stays whole.
+    {"ReplacedUnitFileOnAFullDiskKeepsItsOldText",
+     [](const std::string& dir) { write_file(dir + "/big.ada", small_then_large(200000)); },
+     {"-w", "big.ada", "full"}, nullptr,
+     "From big.ada\nWritting full/p.ads\nWritting full/q.ads\n",
+     "Error : can't write \"full/q.ads\", cannot continue.\n", 7,
+     {"big.ada", "full/p.ads", "full/q.ads"}, {{"full/p.ads", {p_text}}, {"full/q.ads", {"old Q\n"}}},
+     "a private mount namespace", [] {
+       if (!mount_small_tmpfs("full", "size=64k")) return false;
+       write_file("full/q.ads", "old Q\n");
+       return true;
+     }},
     {"TemporaryCopyOnAFullDisk",
      [](const std::string& dir) { write_file(dir + "/big.ada", small_then_large(200000)); },
      {"../big.ada"}, [] { if (chdir("full") != 0) _exit(125); },
@@ -530,6 +542,41 @@ const FaultRow fault_rows[] = {
      {"-w", "two.ada", "locked"}, become_nobody,
      "From two.ada\nWritting locked/p.ads\nWritting locked/q.ads\nChopped 2 files.\n", "", 0,
      {"locked/p.ads", "locked/q.ads", "two.ada"}, {{"locked/p.ads", {p_text}}, {"locked/q.ads", {q_text}}},
+     "an unprivileged user"},
+    // The run's own unit files in a directory that takes no new file:
+    // written in place, as no new file can take their names.
+    {"OwnUnitFilesInALockedDirectory",
+     [](const std::string& dir) {
+       two_units_only(dir);
+       chmod(dir.c_str(), 0777);
+       mkdir((dir + "/locked").c_str(), 0777);
+       for (const char* name : {"/locked/p.ads", "/locked/q.ads"}) {
+         write_file(dir + name, "old\n");
+         if (chown((dir + name).c_str(), 65534, 65534) != 0) throw std::runtime_error("chown");
+       }
+       chmod((dir + "/locked").c_str(), 0555);
+     },
+     {"-w", "two.ada", "locked"}, become_nobody,
+     "From two.ada\nWritting locked/p.ads\nWritting locked/q.ads\nChopped 2 files.\n", "", 0,
+     {"locked/p.ads", "locked/q.ads", "two.ada"}, {{"locked/p.ads", {p_text}}, {"locked/q.ads", {q_text}}},
+     "an unprivileged user"},
+    // A sticky directory of everyone's: the run's own file is replaced by
+    // a new one, another's (writable, but not the run's to rename over)
+    // written in place; nothing is left beside them.
+    {"UnitFilesInAStickyDirectory",
+     [](const std::string& dir) {
+       two_units_only(dir);
+       chmod(dir.c_str(), 0777);
+       mkdir((dir + "/shared").c_str(), 0777);
+       chmod((dir + "/shared").c_str(), 01777);
+       write_file(dir + "/shared/p.ads", "old\n");
+       if (chown((dir + "/shared/p.ads").c_str(), 65534, 65534) != 0) throw std::runtime_error("chown");
+       write_file(dir + "/shared/q.ads", "old\n");
+       chmod((dir + "/shared/q.ads").c_str(), 0666);
+     },
+     {"-w", "two.ada", "shared"}, become_nobody,
+     "From two.ada\nWritting shared/p.ads\nWritting shared/q.ads\nChopped 2 files.\n", "", 0,
+     {"shared/p.ads", "shared/q.ads", "two.ada"}, {{"shared/p.ads", {p_text}}, {"shared/q.ads", {q_text}}},
      "an unprivileged user"},
     {"WorkingDirectoryNotWritable",
      [](const std::string& dir) {

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -174,16 +175,34 @@ TEST(InterruptIgnoredTest, IgnoredSignalLetsTheChopFinish) {
 
 // A SIGKILL cannot be caught: whatever it leaves, a source that is its own
 // first unit's file is still whole, its first unit's text having been
-// written aside, not over it.
-TEST(InterruptKillTest, KilledRunLeavesItsSourceWhole) {
+// written aside, not over it; and every path holds either the file that
+// stood there or a whole unit file, never one cut short, as each is
+// written under another name and renamed into place once complete. The
+// run is killed while it announces a unit file, once that file is opened
+// and before any of its text is written.
+TEST(InterruptKillTest, KilledRunLeavesItsSourceWholeAndNoUnitFileCutShort) {
   const ScratchDir dir;
   const std::string source = source_of(unit_count);
   write_file(dir.path + "/u_10000.ads", source);
+  // Files that -w replaces: each must be found old or new, whole.
+  for (int i = 1; i < unit_count; i += 2) write_file(dir.path + "/" + unit_name(i) + ".ads", "old\n");
   const CliResult result =
       run_mirelchop({{"-w", "u_10000.ads"}, {}, dir.path, [] { signal_when_blocked(SIGKILL); }});
   if (result.status == 125) GTEST_SKIP() << "the signal could not be set up here";
   ASSERT_EQ(result.status, 128 + SIGKILL);
   EXPECT_EQ(read_file(dir.path + "/u_10000.ads"), source);
+  int written = 0;
+  for (int i = 1; i < unit_count; ++i) {
+    const std::optional<std::string> text = read_file(dir.path + "/" + unit_name(i) + ".ads");
+    if (!text) continue;
+    if (*text == unit_text(i)) {
+      ++written;
+    } else {
+      EXPECT_TRUE(i % 2 == 1 && *text == "old\n") << unit_name(i) << " holds \"" << text->substr(0, 80) << "\"";
+    }
+  }
+  EXPECT_GT(written, 1) << "the signal came before the chop";
+  EXPECT_LT(written, unit_count - 1) << "the signal came after the chop";
 }
 
 }  // namespace
