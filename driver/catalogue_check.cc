@@ -1,5 +1,7 @@
 #include "driver/catalogue_check.h"
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstring>
 
@@ -109,44 +111,69 @@ bool contexts_are_sound(const Section& contexts) {
   return true;
 }
 
+// Walks the sections of a catalogue of `size` bytes as the loader reads
+// them, after the magic: while more than five bytes remain, a tag and a
+// length, up to a zero tag or a zero length. `read_head(offset, head)`
+// fills the five bytes of a section's head, false when it cannot;
+// `visit(tag, offset, length)` is called for each section, its bytes
+// within the file; `end` becomes the offset where the loader stops
+// reading. False when a section passes the end, when one kind
+// comes twice (whichever one the loader keeps must be the one checked: the
+// catalogue fuzzer found a crash with a second index and message pair), or
+// when the catalogue names others it depends on, which would be loaded
+// unchecked.
+template <typename ReadHead, typename Visit>
+bool walk_sections(std::size_t size, ReadHead read_head, Visit visit, std::size_t& end) {
+  bool seen[256] = {};
+  std::size_t at = sizeof magic;
+  end = size;
+  while (size - at > 5) {
+    unsigned char head[5];
+    if (!read_head(at, head)) return false;
+    const unsigned char tag = head[0];
+    const std::uint32_t length = read32(head + 1);
+    at += 5;
+    if (tag == 0 || length == 0) {
+      end = at;
+      break;
+    }
+    if (size - at < length || seen[tag] || tag == DEPENDENCIES) return false;
+    seen[tag] = true;
+    visit(tag, at, length);
+    at += length;
+  }
+  return true;
+}
+
 }  // namespace
+
+bool catalogue_frame_is_sound(int fd, std::size_t size, std::size_t& end) {
+  unsigned char opening[sizeof magic];
+  if (size < sizeof magic || pread(fd, opening, sizeof opening, 0) != static_cast<ssize_t>(sizeof opening) ||
+      std::memcmp(opening, magic, sizeof magic) != 0)
+    return false;
+  const auto read_head = [fd](std::size_t offset, unsigned char* head) {
+    return pread(fd, head, 5, static_cast<off_t>(offset)) == 5;
+  };
+  return walk_sections(size, read_head, [](unsigned char, std::size_t, std::size_t) {}, end);
+}
 
 bool catalogue_is_sound(const unsigned char* data, std::size_t size) {
   if (size < sizeof magic || std::memcmp(data, magic, sizeof magic) != 0) return false;
   Section contexts, hashes, messages;
-  // Sections are read as the loader reads them: while more than five bytes
-  // remain, up to a zero tag or a zero length. Two sections of one kind are
-  // refused, so that whichever one the loader keeps is the one checked (the
-  // catalogue fuzzer found a crash with a second index and message pair).
-  bool seen[256] = {};
-  std::size_t at = sizeof magic;
-  while (size - at > 5) {
-    const unsigned char tag = data[at];
-    const std::uint32_t length = read32(data + at + 1);
-    at += 5;
-    if (tag == 0 || length == 0) break;
-    if (size - at < length) return false;
-    if (seen[tag]) return false;
-    seen[tag] = true;
-    const Section section{data + at, length};
-    switch (tag) {
-      case CONTEXTS:
-        contexts = section;
-        break;
-      case HASHES:
-        hashes = section;
-        break;
-      case MESSAGES:
-        messages = section;
-        break;
-      case DEPENDENCIES:
-        return false;
-      default:
-        // The language name and the plural rules: the program asks for no
-        // plural forms, and the name is only ever decoded as text.
-        break;
-    }
-    at += length;
-  }
-  return contexts_are_sound(contexts) && hashes_are_sound(hashes, messages);
+  const auto read_head = [data](std::size_t offset, unsigned char* head) {
+    std::memcpy(head, data + offset, 5);
+    return true;
+  };
+  const auto visit = [&](unsigned char tag, std::size_t offset, std::size_t length) {
+    const Section section{data + offset, length};
+    // The language name and the plural rules are not kept: the program
+    // asks for no plural forms, and the name is only ever decoded as text.
+    if (tag == CONTEXTS) contexts = section;
+    if (tag == HASHES) hashes = section;
+    if (tag == MESSAGES) messages = section;
+  };
+  std::size_t end = 0;
+  return walk_sections(size, read_head, visit, end) && contexts_are_sound(contexts) &&
+         hashes_are_sound(hashes, messages);
 }

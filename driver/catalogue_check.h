@@ -11,4 +11,13 @@
 // would be loaded unchecked.
 bool catalogue_is_sound(const unsigned char* data, std::size_t size);
 
+// True when the file open as `fd`, of `size` bytes, opens as a compiled
+// message catalogue does and its sections, as catalogue_is_sound walks
+// them, all lie within it: judged from the opening bytes and each section's
+// head alone, so that a large file that is no catalogue is refused without
+// being read. `end` becomes the offset where reading the catalogue stops
+// (the bytes after a closing zero tag or length are never read). The
+// sections' contents are left to catalogue_is_sound.
+bool catalogue_frame_is_sound(int fd, std::size_t size, std::size_t& end);
+
 #endif

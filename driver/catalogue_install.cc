@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QTranslator>
 #include <cstdio>
+#include <limits>
 
 #include "driver/ac_mem.h"
 #include "driver/catalogue_check.h"
@@ -32,17 +33,17 @@ std::string find_catalogue(const std::string& directory, std::string name) {
   }
 }
 
-// Far above any real catalogue (the tool's are a few kilobytes): a larger
-// file is judged damaged unread, rather than read whole into memory first.
-constexpr off_t largest_catalogue = 16 * 1024 * 1024;
-
 // How the reading of a catalogue went.
 enum class CatalogueRead { read, absent, damaged };
 
-// Reads the whole file at `path` into a block that lives as long as the
-// process (the translator keeps pointing into it). A file that cannot be
-// opened, or is no regular file, is absent; one larger than any catalogue,
-// or too large for the memory left, is damaged, never the end of the run.
+// Reads the catalogue at `path` into a block that lives as long as the
+// process (the translator keeps pointing into it), once its opening and
+// the heads of its sections show a catalogue, and only as far as the
+// translator reads: a large file that is none is refused unread, and the
+// bytes after a catalogue's end are never read. A file that cannot be
+// opened, or is no regular file, is absent; one that is no catalogue, or
+// too large for the memory left or for the translator, is damaged, never
+// the end of the run.
 CatalogueRead read_whole_file(const std::string& path, unsigned char*& data, std::size_t& size) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return CatalogueRead::absent;
@@ -51,11 +52,13 @@ CatalogueRead read_whole_file(const std::string& path, unsigned char*& data, std
     ::close(fd);
     return CatalogueRead::absent;
   }
-  if (status.st_size > largest_catalogue) {
+  std::size_t end = 0;
+  if (!catalogue_frame_is_sound(fd, static_cast<std::size_t>(status.st_size), end) ||
+      end > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
     ::close(fd);
     return CatalogueRead::damaged;
   }
-  size = static_cast<std::size_t>(status.st_size);
+  size = end;
   data = static_cast<unsigned char*>(ac_try_alloc(size));
   if (data == nullptr) {
     ::close(fd);
@@ -63,7 +66,7 @@ CatalogueRead read_whole_file(const std::string& path, unsigned char*& data, std
   }
   std::size_t done = 0;
   while (done < size) {
-    const ssize_t got = ::read(fd, data + done, size - done);
+    const ssize_t got = ::pread(fd, data + done, size - done, static_cast<off_t>(done));
     if (got <= 0) break;
     done += static_cast<std::size_t>(got);
   }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <functional>
 
 #include <ostream>
@@ -37,9 +38,21 @@ void lengthen_first_section(const std::string& path) {
 }
 
 // Makes the French catalogue a sparse file of `size` bytes, all but its
-// first ones holes: read whole, it would take that much memory.
+// first ones holes: read whole, it would take that much memory. The
+// translator stops at the first zero tag, so it is still a catalogue.
 void make_sparse(const std::string& path, off_t size) {
   if (truncate(path.c_str(), size) != 0) GTEST_SKIP() << "this file system holds no sparse file of " << size;
+}
+
+// Makes the French catalogue 18 MB long with a section of a kind that the
+// translator passes over: a catalogue as sound as before, only larger.
+void add_large_section(const std::string& path) {
+  const uint32_t length = 18u << 20;
+  std::string bytes = read_file(path).value();
+  bytes += '\x50';
+  for (const int shift : {24, 16, 8, 0}) bytes += static_cast<char>((length >> shift) & 0xff);
+  bytes.append(length, 'x');
+  write_file(path, bytes);
 }
 
 // A KOVARDIR made of copies of the built catalogues, one of them perhaps
@@ -58,17 +71,26 @@ void PrintTo(const InstallRow& row, std::ostream* os) { *os << row.name; }
 
 const std::string damaged_warning = "Warning: the message catalogue \"<catalogue>\" is damaged, it is not used.\n";
 const std::string english_chop = "From p.ada\nWritting p.ads\nChopped 1 files.\n";
+const std::string french_chop = "From p.ada\n\xC3\x89" "criture de p.ads\n1 fichiers d\xC3\xA9" "coup\xC3\xA9s.\n";
 
 const InstallRow install_rows[] = {
     {"DamagedCatalogueIsRefusedAndMessagesStayInEnglish", "kovar", lengthen_first_section, "nothing.ada", "",
      damaged_warning + "Error : can't open file \"nothing.ada\"\nReason: it does not exist.\n", 7},
     {"SoundCopyIsUsed", "kovar", nullptr, "nothing.ada", "", french_open_error, 7},
     {"KovardirNameThatIsNotUtf8", "k\xE9", nullptr, "nothing.ada", "", french_open_error, 7},
-    // Judged by its size, never read: neither the time nor the memory of
-    // reading it whole is spent, and the run chops.
+    // Used whatever their size; read no further than the translator reads:
+    // neither the time nor the memory of reading the holes is spent.
     {"SparseCatalogueOfThreeGigabytes", "kovar", [](const std::string& path) { make_sparse(path, off_t{3} << 30); },
-     "p.ada", english_chop, damaged_warning, 0},
+     "p.ada", french_chop, "", 0},
     {"SparseCatalogueOfATerabyte", "kovar", [](const std::string& path) { make_sparse(path, off_t{1} << 40); },
+     "p.ada", french_chop, "", 0},
+    {"CatalogueOfEighteenMegabytes", "kovar", add_large_section, "p.ada", french_chop, "", 0},
+    // A terabyte that is no catalogue is refused from its first bytes, unread.
+    {"SparseFileOfATerabyteThatIsNoCatalogue", "kovar",
+     [](const std::string& path) {
+       write_file(path, "not a catalogue\n");
+       make_sparse(path, off_t{1} << 40);
+     },
      "p.ada", english_chop, damaged_warning, 0},
 };
 
