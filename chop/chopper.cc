@@ -44,6 +44,12 @@ struct ChopState {
   timespec modified;     // the source's modification time, for -p
   bool byte_order_mark;  // the source opens with a mark that belongs to every unit file
   int unit_fd;           // the unit file being written, or -1
+  // Text of the copy taken for the open unit file and not yet written: a
+  // run of the reader's block, written when the block is refilled, before
+  // other bytes, and when the file is closed, so that a unit's text
+  // usually leaves in one write.
+  const char* pending;
+  std::size_t pending_size;
   char* unit_path;       // its path, from ac_alloc, or null
   bool unit_is_source;   // the open unit file is the source itself
   // The new file beside the unit file's path (from ac_alloc) that holds its
@@ -132,9 +138,26 @@ void release_active_chop() {
   release_chop(chop, chop.source_replaced);
 }
 
-// Writes bytes of the copy to the open unit file; a failure ends the chop.
+// Writes the text taken for the open unit file; a failure ends the chop.
+void write_pending_text(ChopState& chop) {
+  if (chop.pending_size == 0) return;
+  const std::size_t size = chop.pending_size;
+  chop.pending_size = 0;
+  if (!write_block(chop.unit_fd, chop.pending, size)) fail(7, write_error(chop.unit_path));
+}
+
+// Writes bytes to the open unit file, after the text taken for it; a
+// failure ends the chop.
 void write_unit_text(ChopState& chop, const char* data, std::size_t size) {
+  write_pending_text(chop);
   if (!write_block(chop.unit_fd, data, size)) fail(7, write_error(chop.unit_path));
+}
+
+// Makes bytes of the copy ready to take, refilling the reader's block once
+// every byte of it is taken; false at the end of the copy.
+bool fill_copy(ChopState& chop) {
+  if (chop.reader.start >= chop.reader.end) write_pending_text(chop);
+  return copy_reader_fill(chop.reader);
 }
 
 // Ends the chop when the copy could not be read to its end, which would
@@ -166,6 +189,7 @@ void refuse_unless_placed(ChopState& chop, int placed, int fd) {
 // source's modification time.
 void close_unit_file(ChopState& chop) {
   if (chop.unit_fd < 0) return;
+  write_pending_text(chop);
   const int fd = chop.unit_fd;
   chop.unit_fd = -1;
   const timespec times[2] = {{0, UTIME_OMIT}, chop.modified};
@@ -193,12 +217,16 @@ void close_unit_file(ChopState& chop) {
   chop.unit_path = nullptr;
 }
 
-// Writes the next `span` bytes of the copy, all read, to the open unit
+// Takes the next `span` bytes of the copy, all read, for the open unit
 // file, unless `write` is false, and moves past them.
 void take_copy_span(ChopState& chop, std::size_t span, bool write = true) {
   CopyReader& reader = chop.reader;
   const char* begin = reader.block + reader.start;
-  if (write) write_unit_text(chop, begin, span);
+  if (write) {
+    if (chop.pending_size != 0 && chop.pending + chop.pending_size != begin) write_pending_text(chop);
+    if (chop.pending_size == 0) chop.pending = begin;
+    chop.pending_size += span;
+  }
   if (source_references) chop.line += static_cast<uint64_t>(std::count(begin, begin + span, '\n'));
   reader.start += span;
   chop.offset += span;
@@ -209,7 +237,7 @@ void take_copy_span(ChopState& chop, std::size_t span, bool write = true) {
 // past them.
 void copy_until(ChopState& chop, uint64_t end, bool write = true) {
   CopyReader& reader = chop.reader;
-  while (chop.offset < end && copy_reader_fill(reader))
+  while (chop.offset < end && fill_copy(chop))
     take_copy_span(chop, static_cast<std::size_t>(std::min<uint64_t>(reader.end - reader.start, end - chop.offset)),
                    write);
 }
@@ -219,7 +247,7 @@ void copy_until(ChopState& chop, uint64_t end, bool write = true) {
 void copy_through_newline(ChopState& chop, uint64_t limit) {
   CopyReader& reader = chop.reader;
   bool found = false;
-  while (!found && chop.offset < limit && copy_reader_fill(reader)) {
+  while (!found && chop.offset < limit && fill_copy(chop)) {
     const char* begin = reader.block + reader.start;
     std::size_t span = static_cast<std::size_t>(std::min<uint64_t>(reader.end - reader.start, limit - chop.offset));
     const void* newline = std::memchr(begin, '\n', span);
@@ -257,7 +285,7 @@ bool opens_with_byte_order_mark(CopyReader& reader, AdaRevision revision) {
 // Copies what is left of the copy, the text after the last unit, to the open unit file.
 void copy_remaining_text(ChopState& chop) {
   CopyReader& reader = chop.reader;
-  while (copy_reader_fill(reader)) take_copy_span(chop, reader.end - reader.start);
+  while (fill_copy(chop)) take_copy_span(chop, reader.end - reader.start);
   check_copy_read(chop, 0);
 }
 
@@ -516,6 +544,7 @@ void append_configuration_file(ChopState& chop) {
   chop.unit_path = path;
   copy_until(chop, UINT64_MAX);
   check_copy_read(chop, 0);
+  write_pending_text(chop);
   chop.unit_fd = -1;
   chop.unit_path = nullptr;
   if (close(fd) != 0) fail(7, write_error(path));

@@ -171,9 +171,21 @@ int unit_file_create_unnamed(const char* path) {
   return open(directory, O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
 }
 
+namespace {
+
+// Links the file open as `fd` to `name`: by the descriptor itself where
+// the kernel lets this process (it made the file), else through /proc.
+int link_descriptor(int fd, const DescriptorPath& file, const char* name) {
+  if (linkat(fd, "", AT_FDCWD, name, AT_EMPTY_PATH) == 0) return 0;
+  if (errno != ENOENT && errno != EPERM) return -1;
+  return linkat(AT_FDCWD, file.text, AT_FDCWD, name, AT_SYMLINK_FOLLOW);
+}
+
+}  // namespace
+
 int unit_file_name_unnamed(int fd, const char* path, bool exclusive) {
   const DescriptorPath file = descriptor_path(fd);
-  if (linkat(AT_FDCWD, file.text, AT_FDCWD, path, AT_SYMLINK_FOLLOW) == 0) return 0;
+  if (link_descriptor(fd, file, path) == 0) return 0;
   if (errno != EEXIST || exclusive) return -1;
   // Something appeared at the path since it was found free: the file is
   // named beside it first, then renamed over it.
@@ -182,7 +194,7 @@ int unit_file_name_unnamed(int fd, const char* path, bool exclusive) {
   int result = -1;
   for (int attempt = 0; attempt < name_attempts; ++attempt) {
     random_name_part(name + length - random_letters);
-    if (linkat(AT_FDCWD, file.text, AT_FDCWD, name, AT_SYMLINK_FOLLOW) == 0) {
+    if (link_descriptor(fd, file, name) == 0) {
       result = rename(name, path);
       if (result != 0) {
         const int error = errno;
