@@ -22,10 +22,13 @@ std::atomic<int> pending_signal{0};
 static_assert(std::atomic<const char*>::is_always_lock_free);
 
 // Every signal whose default action ends the process and that can be
-// caught, but SIGXFSZ (below): the terminal's quit among them, and the
-// timers' and limits' signals that a caller may send as it would SIGTERM.
-constexpr int handled_signals[] = {SIGHUP,  SIGINT,  SIGPIPE,   SIGTERM, SIGQUIT,
-                                   SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU};
+// caught, but SIGXFSZ (below) and those of a fault in the program itself
+// (SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGTRAP, SIGSYS, SIGABRT), whose core
+// dump must show the fault: the terminal's quit among them, the timers'
+// and limits' signals, and those that a caller may send as it would
+// SIGTERM. The real-time signals are handled as well.
+constexpr int handled_signals[] = {SIGHUP,  SIGINT,    SIGPIPE, SIGTERM, SIGQUIT, SIGUSR1, SIGUSR2,
+                                   SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGPWR,  SIGIO,   SIGSTKFLT};
 
 // Removes what is at stake with async-signal-safe calls only, then ends the
 // process by `signal_number` with its default action: in the handler the
@@ -49,6 +52,19 @@ void on_interrupt(int signal_number) {
     clean_up_and_end(signal_number);
 }
 
+// Makes `signal_number` clean up before it ends the process, where it
+// still has its default action.
+void handle_if_default(int signal_number) {
+  struct sigaction current = {};
+  if (sigaction(signal_number, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) return;
+  struct sigaction action = {};
+  action.sa_handler = on_interrupt;
+  // A deferred signal must not cut short the creation it waits for.
+  action.sa_flags = SA_RESTART;
+  sigfillset(&action.sa_mask);
+  sigaction(signal_number, &action, nullptr);
+}
+
 }  // namespace
 
 void install_interrupt_cleanup() {
@@ -60,16 +76,8 @@ void install_interrupt_cleanup() {
   // instead of killing the process on the spot.
   struct sigaction file_size = {};
   if (sigaction(SIGXFSZ, nullptr, &file_size) == 0 && file_size.sa_handler == SIG_DFL) signal(SIGXFSZ, SIG_IGN);
-  for (const int signal_number : handled_signals) {
-    struct sigaction current = {};
-    if (sigaction(signal_number, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) continue;
-    struct sigaction action = {};
-    action.sa_handler = on_interrupt;
-    // A deferred signal must not cut short the creation it waits for.
-    action.sa_flags = SA_RESTART;
-    sigfillset(&action.sa_mask);
-    sigaction(signal_number, &action, nullptr);
-  }
+  for (const int signal_number : handled_signals) handle_if_default(signal_number);
+  for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX; ++signal_number) handle_if_default(signal_number);
 }
 
 void interrupt_track_copy(const char* name) { copy_name.store(name); }

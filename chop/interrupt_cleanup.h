@@ -12,8 +12,9 @@
 // ends the process by the same signal.
 
 // Installs the handler for SIGHUP, SIGINT, SIGPIPE, SIGTERM, SIGQUIT,
-// SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF and SIGXCPU, each only
-// where it still has its default action: a signal the caller ignores stays
+// SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGPWR, SIGIO,
+// SIGSTKFLT and the real-time signals, each only where it still has its
+// default action: a signal the caller ignores stays
 // ignored, and a test or fuzzer keeps its own handlers. Where SIGXFSZ has
 // its default action, ignores it, so that a file-size limit makes writes
 // fail rather than end the process. Once per process.

@@ -396,6 +396,15 @@ const FaultRow fault_rows[] = {
      "Error: the unit file \"b.ads\" would replace \"b.ads\", a source still to be chopped; nothing is written "
      "there.\n",
      7, {"a.ada", "b.ads", "other.txt"}, {{"b.ads", {"package Z is end Z;\n"}}, {"other.txt", {"package Z is end Z;\n"}}}},
+    // The source's own unit takes its path as a new file: the source's
+    // other name keeps the whole source.
+    {"SourceWithASecondNameChoppedIntoItsOwnPath",
+     [](const std::string& dir) {
+       write_file(dir + "/p.ads", two_units);
+       std::filesystem::create_hard_link(dir + "/p.ads", dir + "/all.ada");
+     },
+     {"-w", "p.ads"}, nullptr, "From p.ads\nWritting p.ads\nWritting q.ads\nChopped 2 files.\n", "", 0,
+     {"all.ada", "p.ads", "q.ads"}, {{"p.ads", {p_text}}, {"q.ads", {q_text}}, {"all.ada", {two_units}}}},
     {"HardLinkToAFileOutsideIsReplacedNotWrittenThrough",
      [](const std::string& dir) {
        two_units_only(dir);

@@ -103,6 +103,10 @@ const InterruptRow interrupt_rows[] = {
      "out/"},
     {"ProcessorTimeLimit", "many.ada", {"many.ada", "out"}, [] { signal_when_blocked(SIGXCPU); }, 128 + SIGXCPU, "",
      false, "out/"},
+    {"PowerFailing", "many.ada", {"many.ada", "out"}, [] { signal_when_blocked(SIGPWR); }, 128 + SIGPWR, "", false,
+     "out/"},
+    {"RealTimeSignal", "many.ada", {"many.ada", "out"}, [] { signal_when_blocked(SIGRTMIN + 3); }, 128 + SIGRTMIN + 3,
+     "", false, "out/"},
     // The first unit file is the source itself: its text, written aside,
     // goes with the signal, and the source stays whole.
     {"SourceOfItsOwnFirstUnit", "u_10000.ads", {"-w", "u_10000.ads"}, stdout_to_closed_pipe, 128 + SIGPIPE, "",
@@ -135,6 +139,10 @@ TEST_P(InterruptTest, LeavesCompleteUnitFilesAndNoTemporaryCopy) {
       ++units_left;
     }
   }
+  // The temporary copy is made in the working directory.
+  if (!row.unit_dir.empty())
+    for (const std::string& name : list_dir(dir.path))
+      if (name.rfind("mirelchop-", 0) == 0) copies.push_back(name);
   units_left -= first;
   ASSERT_GT(units_left, 1) << "the signal came before the chop";
   ASSERT_LT(units_left, unit_count - first) << "the signal came after the chop";
