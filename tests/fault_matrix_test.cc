@@ -22,6 +22,7 @@
 #include <random>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/content_checksum.h"
@@ -287,6 +288,27 @@ std::string small_then_large(size_t size) {
   return text + "end Q;\n";
 }
 
+// The two-unit source, and in `sub` old unit files p.ads and q.ads, each
+// owned by the user nobody when `p_owned` or `q_owned` says so, else by
+// root and writable by all; `sub` then takes `mode`.
+void old_unit_files_in(const std::string& dir, const char* sub, mode_t mode, bool p_owned, bool q_owned) {
+  two_units_only(dir);
+  chmod(dir.c_str(), 0777);
+  const std::string directory = dir + "/" + sub;
+  mkdir(directory.c_str(), 0777);
+  for (const auto& [name, owned] : {std::pair{"/p.ads", p_owned}, std::pair{"/q.ads", q_owned}}) {
+    write_file(directory + name, "old\n");
+    if (owned ? chown((directory + name).c_str(), 65534, 65534) != 0 : chmod((directory + name).c_str(), 0666) != 0)
+      throw std::runtime_error("cannot give " + directory + name + " its owner or mode");
+  }
+  chmod(directory.c_str(), mode);
+}
+
+// What a run that chops two.ada into `sub` prints.
+std::string chopped_into(const std::string& sub) {
+  return "From two.ada\nWritting " + sub + "/p.ads\nWritting " + sub + "/q.ads\nChopped 2 files.\n";
+}
+
 const FaultRow fault_rows[] = {
     // Full disks and file-size limits.
     {"UnitFileOnAFullDisk",
@@ -538,53 +560,23 @@ const FaultRow fault_rows[] = {
     // A unit file that the run may write but whose name it cannot replace
     // (the directory takes no new file) is written in place, as before.
     {"WritableUnitFilesInALockedDirectory",
-     [](const std::string& dir) {
-       two_units_only(dir);
-       chmod(dir.c_str(), 0777);
-       mkdir((dir + "/locked").c_str(), 0777);
-       for (const char* name : {"/locked/p.ads", "/locked/q.ads"}) {
-         write_file(dir + name, "old\n");
-         chmod((dir + name).c_str(), 0666);
-       }
-       chmod((dir + "/locked").c_str(), 0555);
-     },
-     {"-w", "two.ada", "locked"}, become_nobody,
-     "From two.ada\nWritting locked/p.ads\nWritting locked/q.ads\nChopped 2 files.\n", "", 0,
+     [](const std::string& dir) { old_unit_files_in(dir, "locked", 0555, false, false); },
+     {"-w", "two.ada", "locked"}, become_nobody, chopped_into("locked"), "", 0,
      {"locked/p.ads", "locked/q.ads", "two.ada"}, {{"locked/p.ads", {p_text}}, {"locked/q.ads", {q_text}}},
      "an unprivileged user"},
     // The run's own unit files in a directory that takes no new file:
     // written in place, as no new file can take their names.
     {"OwnUnitFilesInALockedDirectory",
-     [](const std::string& dir) {
-       two_units_only(dir);
-       chmod(dir.c_str(), 0777);
-       mkdir((dir + "/locked").c_str(), 0777);
-       for (const char* name : {"/locked/p.ads", "/locked/q.ads"}) {
-         write_file(dir + name, "old\n");
-         if (chown((dir + name).c_str(), 65534, 65534) != 0) throw std::runtime_error("chown");
-       }
-       chmod((dir + "/locked").c_str(), 0555);
-     },
-     {"-w", "two.ada", "locked"}, become_nobody,
-     "From two.ada\nWritting locked/p.ads\nWritting locked/q.ads\nChopped 2 files.\n", "", 0,
+     [](const std::string& dir) { old_unit_files_in(dir, "locked", 0555, true, true); },
+     {"-w", "two.ada", "locked"}, become_nobody, chopped_into("locked"), "", 0,
      {"locked/p.ads", "locked/q.ads", "two.ada"}, {{"locked/p.ads", {p_text}}, {"locked/q.ads", {q_text}}},
      "an unprivileged user"},
     // A sticky directory of everyone's: the run's own file is replaced by
     // a new one, another's (writable, but not the run's to rename over)
     // written in place; nothing is left beside them.
     {"UnitFilesInAStickyDirectory",
-     [](const std::string& dir) {
-       two_units_only(dir);
-       chmod(dir.c_str(), 0777);
-       mkdir((dir + "/shared").c_str(), 0777);
-       chmod((dir + "/shared").c_str(), 01777);
-       write_file(dir + "/shared/p.ads", "old\n");
-       if (chown((dir + "/shared/p.ads").c_str(), 65534, 65534) != 0) throw std::runtime_error("chown");
-       write_file(dir + "/shared/q.ads", "old\n");
-       chmod((dir + "/shared/q.ads").c_str(), 0666);
-     },
-     {"-w", "two.ada", "shared"}, become_nobody,
-     "From two.ada\nWritting shared/p.ads\nWritting shared/q.ads\nChopped 2 files.\n", "", 0,
+     [](const std::string& dir) { old_unit_files_in(dir, "shared", 01777, true, false); },
+     {"-w", "two.ada", "shared"}, become_nobody, chopped_into("shared"), "", 0,
      {"shared/p.ads", "shared/q.ads", "two.ada"}, {{"shared/p.ads", {p_text}}, {"shared/q.ads", {q_text}}},
      "an unprivileged user"},
     {"WorkingDirectoryNotWritable",

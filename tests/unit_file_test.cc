@@ -83,39 +83,10 @@ TEST(UnitFileTest, CreateBesideMakesANewFileInTheSameDirectory) {
   EXPECT_EQ(none, nullptr);
 }
 
-// The new file takes the path whole; without overwriting, only a free one.
-TEST(UnitFileTest, PutInPlaceReplacesOnlyWhenAllowed) {
-  const ScratchDir dir;
-  const std::string fresh = dir.path + "/mirelchop-new", path = dir.path + "/p.ads";
-  struct Row {
-    const char* what;
-    const char* standing;  // what p.ads holds first, null for nothing
-    bool exclusive;
-    int result;
-    std::string after;  // what p.ads holds afterwards
-  } rows[] = {
-      {"free path, exclusive", nullptr, true, 0, "new\n"},
-      {"taken path, exclusive", "old\n", true, -1, "old\n"},
-      {"taken path, replaced", "old\n", false, 0, "new\n"},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.what);
-    unlink(path.c_str());
-    if (row.standing != nullptr) write_file(path, row.standing);
-    write_file(fresh, "new\n");
-    errno = 0;
-    EXPECT_EQ(unit_file_put_in_place(fresh.c_str(), path.c_str(), row.exclusive), row.result);
-    if (row.result != 0) EXPECT_EQ(errno, EEXIST);
-    EXPECT_EQ(read_file(path), row.after);
-    EXPECT_EQ(access(fresh.c_str(), F_OK) == 0, row.result != 0);
-    unlink(fresh.c_str());
-  }
-}
-
-// A file made without a name shows nowhere until named; named, it takes a
-// free path, and replaces what stands at a taken one only when allowed.
-TEST(UnitFileTest, UnnamedFileTakesItsPathOnlyWhenNamed) {
-  if (!unit_file_can_name_unnamed()) GTEST_SKIP() << "no /proc to name a file through";
+// A new file, made beside the path or without a name, takes the path
+// whole; where something stands there, only when allowed to replace it.
+// A file without a name shows nowhere before.
+TEST(UnitFileTest, NewFileTakesItsPathOnlyWhenAllowed) {
   const ScratchDir dir;
   const std::string path = dir.path + "/p.ads";
   struct Row {
@@ -129,23 +100,35 @@ TEST(UnitFileTest, UnnamedFileTakesItsPathOnlyWhenNamed) {
       {"taken path, exclusive", "old\n", true, -1, "old\n"},
       {"taken path, replaced", "old\n", false, 0, "new\n"},
   };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.what);
-    unlink(path.c_str());
-    if (row.standing != nullptr) write_file(path, row.standing);
-    const int fd = unit_file_create_unnamed(path.c_str());
-    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR)) GTEST_SKIP() << "no file without a name here";
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(write(fd, "new\n", 4), 4);
-    const std::vector<std::string> before = row.standing != nullptr ? std::vector<std::string>{"p.ads"}
-                                                                    : std::vector<std::string>{};
-    EXPECT_EQ(list_dir(dir.path), before);
-    errno = 0;
-    EXPECT_EQ(unit_file_name_unnamed(fd, path.c_str(), row.exclusive), row.result);
-    if (row.result != 0) EXPECT_EQ(errno, EEXIST);
-    close(fd);
-    EXPECT_EQ(read_file(path), row.after);
-    EXPECT_EQ(list_dir(dir.path), std::vector<std::string>{"p.ads"});
+  for (const bool unnamed : {false, true}) {
+    if (unnamed && !unit_file_can_name_unnamed()) continue;
+    for (const Row& row : rows) {
+      SCOPED_TRACE(std::string(row.what) + (unnamed ? ", made without a name" : ", made beside"));
+      unlink(path.c_str());
+      if (row.standing != nullptr) write_file(path, row.standing);
+      const std::vector<std::string> before =
+          row.standing != nullptr ? std::vector<std::string>{"p.ads"} : std::vector<std::string>{};
+      char* name = nullptr;
+      const int fd = unnamed ? unit_file_create_unnamed(path.c_str()) : unit_file_create_beside(path.c_str(), name);
+      if (fd < 0 && unnamed && (errno == EOPNOTSUPP || errno == EISDIR)) GTEST_SKIP() << "no file without a name here";
+      ASSERT_GE(fd, 0);
+      ASSERT_EQ(write(fd, "new\n", 4), 4);
+      if (unnamed) EXPECT_EQ(list_dir(dir.path), before);
+      errno = 0;
+      const int result = unnamed ? unit_file_name_unnamed(fd, path.c_str(), row.exclusive)
+                                 : unit_file_put_in_place(name, path.c_str(), row.exclusive);
+      EXPECT_EQ(result, row.result);
+      if (row.result != 0) EXPECT_EQ(errno, EEXIST);
+      close(fd);
+      EXPECT_EQ(read_file(path), row.after);
+      // A file beside that could not take the path stays, for the caller to remove.
+      if (name != nullptr) {
+        EXPECT_EQ(access(name, F_OK) == 0, row.result != 0);
+        unlink(name);
+        ac_free(name);
+      }
+      EXPECT_EQ(list_dir(dir.path), std::vector<std::string>{"p.ads"});
+    }
   }
 }
 
