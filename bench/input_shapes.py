@@ -66,6 +66,10 @@ SHAPES = {
     "long line": text(lambda n: "procedure P is X : Integer := 0; begin " + "X := X + 1; " * n + "end P;\n"),
     "long identifier": text(lambda n: "procedure P is begin " + "A" * n + " := 1; end P;\n"),
     "units": text(lambda n: units(n, procedure)),
+    # Where a unit starts and ends is counted in lines and columns: one line
+    # of all the units, or lines that a carriage return alone ends.
+    "units on one line": text(lambda n: units(n, lambda k: procedure(k).replace("\n", " "))),
+    "units, CR line ends": text(lambda n: units(n, lambda k: procedure(k).replace("\n", "\r"))),
     "comment lines": text(lambda n: "package P is\n" + "   --  A comment line of a typical length.\n" * n
                           + "end P;\n"),
     "CR line ends": text(lambda n: "procedure P is X : Integer := 0;\rbegin\r"
