@@ -32,16 +32,48 @@ def run(command, env, status, says):
                  + (f" with \"{says}\"" if says is not None else "") + f": {done.stderr[-2000:]}")
 
 
-def instructions(program, kovar, source, out_dir, revision=None, status=0, says=None):
+def instructions(program, kovar, source, out_dir, revision=None, status=0, says=None, profile=None):
     """Instructions of one run of `program -w source out_dir/`, counted by
-    callgrind; it must end with `status`, saying `says` (see run)."""
-    profile = os.path.join(out_dir, "callgrind.out")
-    run(["valgrind", "--tool=callgrind", "--callgrind-out-file=" + profile,
+    callgrind; it must end with `status`, saying `says` (see run). The
+    profile is kept at `profile` when given."""
+    out_file = profile or os.path.join(out_dir, "callgrind.out")
+    run(["valgrind", "--tool=callgrind", "--callgrind-out-file=" + out_file,
          program, "-w", source, out_dir + "/"], environment(kovar, revision), status, says)
-    with open(profile) as f:
+    with open(out_file) as f:
         totals = re.search(r"^(?:summary|totals): *(\d+)", f.read(), re.M)
-    os.remove(profile)
+    if profile is None:
+        os.remove(out_file)
     return int(totals.group(1))
+
+
+def annotate(out_file, inclusive):
+    """Function name -> instructions, from callgrind_annotate. callgrind may
+    list one file under two spellings (absolute and relative), so a file is
+    known by its base name and counted once; a function whose lines come from
+    several files (a generated parser and its grammar) sums their own costs,
+    while its inclusive cost is the largest of them."""
+    text = subprocess.run(["callgrind_annotate", "--inclusive=" + ("yes" if inclusive else "no"),
+                           "--threshold=100", "--auto=no", out_file],
+                          check=True, capture_output=True, text=True).stdout
+    by_file = {}
+    total = 0
+    for line in text.splitlines():
+        match = re.match(r"^\s*([\d,]+) (?:\(\s*[\d.]+%\)\s+)?(.*)$", line)
+        if not match:
+            continue
+        count = int(match.group(1).replace(",", ""))
+        where = match.group(2)
+        if where.startswith("PROGRAM TOTALS"):
+            total = count
+            continue
+        where = re.sub(r" \[[^]]*\]$", "", where)
+        file, function = where.split(":", 1) if ":" in where else ("???", where)
+        key = (os.path.basename(file), function)
+        by_file[key] = max(by_file.get(key, 0), count)
+    costs = {}
+    for (_, function), count in by_file.items():
+        costs[function] = max(costs.get(function, 0), count) if inclusive else costs.get(function, 0) + count
+    return total, costs
 
 
 def user_seconds(program, kovar, source, out_dir, revision=None, status=0, says=None):
