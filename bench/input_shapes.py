@@ -11,6 +11,7 @@ def units(n, unit):
 
 
 def procedure(k):
+    """A procedure of one line, the k-th of its source."""
     return f"procedure P_{k} is begin null; end P_{k};\n"
 
 
