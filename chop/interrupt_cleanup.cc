@@ -52,17 +52,14 @@ void on_interrupt(int signal_number) {
     clean_up_and_end(signal_number);
 }
 
-// Makes `signal_number` clean up before it ends the process, where it
-// still has its default action.
-void handle_if_default(int signal_number) {
+// Makes `signal_number` run `action` before it ends the process, where
+// it still has its default action.
+void handle_if_default(int signal_number, const struct sigaction& action) {
   struct sigaction current = {};
-  if (sigaction(signal_number, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) return;
-  struct sigaction action = {};
-  action.sa_handler = on_interrupt;
-  // A deferred signal must not cut short the creation it waits for.
-  action.sa_flags = SA_RESTART;
-  sigfillset(&action.sa_mask);
-  sigaction(signal_number, &action, nullptr);
+  // Looked at first: set even for an instant, the handler could end a run
+  // by a signal that the caller ignores.
+  if (sigaction(signal_number, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
+    sigaction(signal_number, &action, nullptr);
 }
 
 }  // namespace
@@ -76,8 +73,14 @@ void install_interrupt_cleanup() {
   // instead of killing the process on the spot.
   struct sigaction file_size = {};
   if (sigaction(SIGXFSZ, nullptr, &file_size) == 0 && file_size.sa_handler == SIG_DFL) signal(SIGXFSZ, SIG_IGN);
-  for (const int signal_number : handled_signals) handle_if_default(signal_number);
-  for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX; ++signal_number) handle_if_default(signal_number);
+  struct sigaction action = {};
+  action.sa_handler = on_interrupt;
+  // A deferred signal must not cut short the creation it waits for.
+  action.sa_flags = SA_RESTART;
+  sigfillset(&action.sa_mask);
+  for (const int signal_number : handled_signals) handle_if_default(signal_number, action);
+  for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX; ++signal_number)
+    handle_if_default(signal_number, action);
 }
 
 void interrupt_track_copy(const char* name) { copy_name.store(name); }
