@@ -22,6 +22,13 @@
 
 %define api.prefix {ada2022_}
 
+/* The prefix renames what the header declares, but not the symbol kinds,
+   an enumeration that both grammars define with different members; named
+   apart, a program optimised as a whole may hold both. */
+%code top {
+#define yysymbol_kind_t ada2022_symbol_kind_t
+}
+
 %code {
 #include <algorithm>
 #include <type_traits>
