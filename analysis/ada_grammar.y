@@ -414,9 +414,11 @@ object_declaration
     : defining_identifier_list COLON object_qualifier_opt object_subtype_definition initialization_opt SEMICOLON /* 21 */
     ;
 
+/* Its identifiers are taken as the token itself rather than as
+   defining_identifier: one reduction less for each. */
 defining_identifier_list
-    : defining_identifier                                        /* 22 */
-    | defining_identifier_list COMMA defining_identifier         /* 23 */
+    : IDENTIFIER                                                 /* 22 */
+    | defining_identifier_list COMMA IDENTIFIER                  /* 23 */
     ;
 
 defining_identifier
@@ -757,12 +759,15 @@ proper_body
 /* 159-186: names. */
 
 /* Indexed and selected components and attribute references are spelled
-   out here rather than named, so that each reduces to name directly. */
+   out here rather than named, so that each reduces to name directly. The
+   identifiers of a selected component, a mark and a compound name are
+   taken as the token itself rather than as direct_name: one reduction less
+   for each, which most names have several of. */
 name
     : IDENTIFIER                                                 /* 159 */
     | operator_symbol                                            /* 160 */
     | name LEFT_PAREN association_list RIGHT_PAREN               /* 161 */
-    | name DOT direct_name                                       /* 162 */
+    | name DOT IDENTIFIER                                        /* 162 */
         { $$.text = parse_string_concat($1.text, ".", $3.text); }
     | name DOT character_literal                                 /* 163 */
         { $$.text = parse_string_concat($1.text, ".", $3.text); }
@@ -776,9 +781,9 @@ name
     ;
 
 mark
-    : direct_name                                                /* 168 */
+    : IDENTIFIER                                                 /* 168 */
     | mark TICK attribute_designator                             /* 169 */
-    | mark DOT direct_name                                       /* 170 */
+    | mark DOT IDENTIFIER                                        /* 170 */
     ;
 
 direct_name
@@ -786,8 +791,8 @@ direct_name
     ;
 
 compound_name
-    : direct_name                                                /* 172 */
-    | compound_name DOT direct_name                              /* 173 */
+    : IDENTIFIER                                                 /* 172 */
+    | compound_name DOT IDENTIFIER                               /* 173 */
         { $$.text = parse_string_concat($1.text, ".", $3.text); }
     ;
 
