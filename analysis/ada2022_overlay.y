@@ -29,6 +29,14 @@
 #define yysymbol_kind_t ada2022_symbol_kind_t
 }
 
+/* The parser numbers its tokens as its symbols, and the shared prologue
+   turns the scanner's numbers into them as each token is read: bison then
+   has nothing to translate at each state that looks at the token. */
+%define api.token.raw
+%code top {
+#define PARSER_NUMBERS_TOKENS
+}
+
 %code {
 #include <algorithm>
 #include <type_traits>

@@ -9,6 +9,7 @@
 
 %code {
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <span>
@@ -72,19 +73,40 @@ static void yyerror(const char* message) {
    opened a construct: a case statement's CASE is taken into case_head. */
 #define opening_symbol(word) ((word) == YYSYMBOL_CASE ? YYSYMBOL_case_head : (word))
 
+/* The scanner returns the numbers of analysis/ada_tokens.def. This grammar
+   declares them as its own; a grammar that numbers its tokens as its
+   symbols (api.token.raw, with PARSER_NUMBERS_TOKENS defined) has each
+   token turned into its own number as it is read, once, where bison would
+   turn it into a symbol at every state that looks at it. */
+#ifdef PARSER_NUMBERS_TOKENS
+static constexpr auto parser_numbers = [] {
+  std::array<int, std::ranges::max(every_token) + 1> numbers{};
+  numbers.fill(YYSYMBOL_YYUNDEF);
+#define ADA_DELIMITER(NAME, number, spelling, since) numbers[number] = TOKEN_##NAME;
+#define ADA_WORD(spelling, NAME, number, since) numbers[number] = TOKEN_##NAME;
+#define ADA_OTHER(NAME, number) numbers[number] = TOKEN_##NAME;
+#include "analysis/ada_tokens.def"
+  return numbers;
+}();
+#define parser_number(token) parser_numbers[token]
+#else
+#define ADA_DELIMITER(NAME, number, spelling, since) static_assert(TOKEN_##NAME == (number), #NAME);
+#define ADA_WORD(spelling, NAME, number, since) static_assert(TOKEN_##NAME == (number), #NAME);
+#define ADA_OTHER(NAME, number) static_assert(TOKEN_##NAME == (number), #NAME);
+#include "analysis/ada_tokens.def"
+#define parser_number(token) (token)
+#endif
+
+/* The symbol of the scanner's token `token`. */
+#define scanner_symbol(token) YYTRANSLATE(parser_number(token))
+
 /* The next token with its position, and its text for identifiers and
    literals, kept in the parse's string store. */
 static int yylex() {
   const int token = next_parser_token_stored_text(yylval);
   parser_token_read();
-  return token;
+  return parser_number(token);
 }
-
-/* The scanner returns the numbers of analysis/ada_tokens.def. */
-#define ADA_DELIMITER(NAME, number, spelling, since) static_assert(TOKEN_##NAME == (number), #NAME);
-#define ADA_WORD(spelling, NAME, number, since) static_assert(TOKEN_##NAME == (number), #NAME);
-#define ADA_OTHER(NAME, number) static_assert(TOKEN_##NAME == (number), #NAME);
-#include "analysis/ada_tokens.def"
 }
 
 /* After the parser's tables, in both grammars. */
@@ -194,16 +216,16 @@ static void syntax_error_read() {
   int32_t end_line = 0;
   int32_t end_column = 0;
   int found = next_token_stored_text();
-  for (; parse.tries(YYTRANSLATE(found), token_value.line); found = next_token_stored_text()) {
+  for (; parse.tries(scanner_symbol(found), token_value.line); found = next_token_stored_text()) {
     /* Taken whole: this is no longer the source that yyparse refused. */
-    if (found == TOKEN_END_OF_INPUT) return;
+    if (found == ada_token::TOKEN_END_OF_INPUT) return;
     parse.keep();
     end_line = token_value.line;
     end_column = scanner_token_end_column();
   }
   std::vector<int> expected;
   for (const int token : every_token)
-    if (parse_has_token(token) && parse.tries(YYTRANSLATE(token), 0)) expected.push_back(token);
+    if (parse_has_token(token) && parse.tries(scanner_symbol(token), 0)) expected.push_back(token);
 
   /* An END that only one reserved word may follow closes the construct that
      the word opened, the nearest below it. */
@@ -211,7 +233,7 @@ static void syntax_error_read() {
   int32_t opened_line = 0;
   if (YY_ACCESSING_SYMBOL(entries.back().state) == YYSYMBOL_END && expected.size() == 1 &&
       token_is_word(expected[0])) {
-    const yysymbol_kind_t word = YYTRANSLATE(expected[0]);
+    const yysymbol_kind_t word = scanner_symbol(expected[0]);
     for (auto entry = entries.rbegin() + 1; entry != entries.rend() && opened_line == 0; ++entry) {
       const yysymbol_kind_t symbol = YY_ACCESSING_SYMBOL(entry->state);
       if (symbol == word || symbol == opening_symbol(word)) opened_line = entry->line;
@@ -222,15 +244,15 @@ static void syntax_error_read() {
   std::size_t required = 0;
   int semicolons = 0;
   for (int token = found; window.size() < insertion_window; token = next_token_stored_text()) {
-    window.push_back(YYTRANSLATE(token));
+    window.push_back(scanner_symbol(token));
     if (semicolons < insertion_semicolons) required = window.size();
-    semicolons += token == TOKEN_SEMICOLON;
-    if (token == TOKEN_END_OF_INPUT) break;
+    semicolons += token == ada_token::TOKEN_SEMICOLON;
+    if (token == ada_token::TOKEN_END_OF_INPUT) break;
   }
   std::vector<int> insertable;
   std::size_t furthest = required;
   for (const int token : expected) {
-    const std::size_t taken = parse.tries_before(YYTRANSLATE(token), window);
+    const std::size_t taken = parse.tries_before(scanner_symbol(token), window);
     if (taken > furthest) insertable.clear();
     if (taken >= furthest) {
       furthest = taken;
