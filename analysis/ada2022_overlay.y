@@ -375,8 +375,10 @@ access_to_subprogram_definition
     | protected_opt FUNCTION formal_part_opt RETURN return_subtype
     ;
 
+/* The null exclusion spelled out, as in parameter_specification. */
 return_subtype
-    : null_exclusion_opt mark
+    : mark
+    | NOT NULL mark
     | access_definition
     ;
 
@@ -722,10 +724,13 @@ return_object_subtype
    aspects, is common to all its forms; which one it is shows after it:
    6.7 (2005) null procedures, 6.8 (2012) expression functions, 12.3
    instantiations, 3.9.3 abstract subprograms. A function may return an
-   anonymous access type (2005). */
+   anonymous access type (2005). The aspects are spelled out rather than
+   optional, which most heads then reach with one reduction less. */
 subprogram_head
-    : subprogram_specification aspect_specification_opt
-    | overriding_indicator subprogram_specification aspect_specification_opt
+    : subprogram_specification
+    | subprogram_specification aspect_specification
+    | overriding_indicator subprogram_specification
+    | overriding_indicator subprogram_specification aspect_specification
     ;
 
 overriding_indicator
@@ -758,9 +763,11 @@ subprogram_specification
     ;
 
 /* 6.1: aliased parameters (2012), null exclusions and anonymous access
-   types (2005), aspects (2022). */
+   types (2005), aspects (2022). The null exclusion is spelled out rather
+   than optional, which most parameters then reach with one reduction less. */
 parameter_specification
-    : defining_identifier_list COLON aliased_opt mode null_exclusion_opt mark initialization_opt aspect_specification_opt
+    : defining_identifier_list COLON aliased_opt mode mark initialization_opt aspect_specification_opt
+    | defining_identifier_list COLON aliased_opt mode NOT NULL mark initialization_opt aspect_specification_opt
     | defining_identifier_list COLON aliased_opt mode access_definition initialization_opt aspect_specification_opt
     ;
 
