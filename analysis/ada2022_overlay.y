@@ -488,7 +488,7 @@ raise_expression
 
 /* 4.4: a qualified expression is a name now (above); an aggregate may stand
    in brackets (2022) and a delta aggregate in parentheses (4.3.4). */
-primary
+primary_not_name
     : %inherit
     | %remove qualified_expression
     | bracket_aggregate
