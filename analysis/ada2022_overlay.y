@@ -22,6 +22,21 @@
 
 %define api.prefix {ada2022_}
 
+/* The prefix renames what the header declares, but not the symbol kinds,
+   an enumeration that both grammars define with different members; named
+   apart, a program optimised as a whole may hold both. */
+%code top {
+#define yysymbol_kind_t ada2022_symbol_kind_t
+}
+
+/* The parser numbers its tokens as its symbols, and the shared prologue
+   turns the scanner's numbers into them as each token is read: bison then
+   has nothing to translate at each state that looks at the token. */
+%define api.token.raw
+%code top {
+#define PARSER_NUMBERS_TOKENS
+}
+
 %code {
 #include <algorithm>
 #include <type_traits>
@@ -360,8 +375,10 @@ access_to_subprogram_definition
     | protected_opt FUNCTION formal_part_opt RETURN return_subtype
     ;
 
+/* The null exclusion spelled out, as in parameter_specification. */
 return_subtype
-    : null_exclusion_opt mark
+    : mark
+    | NOT NULL mark
     | access_definition
     ;
 
@@ -471,7 +488,7 @@ raise_expression
 
 /* 4.4: a qualified expression is a name now (above); an aggregate may stand
    in brackets (2022) and a delta aggregate in parentheses (4.3.4). */
-primary
+primary_not_name
     : %inherit
     | %remove qualified_expression
     | bracket_aggregate
@@ -707,10 +724,13 @@ return_object_subtype
    aspects, is common to all its forms; which one it is shows after it:
    6.7 (2005) null procedures, 6.8 (2012) expression functions, 12.3
    instantiations, 3.9.3 abstract subprograms. A function may return an
-   anonymous access type (2005). */
+   anonymous access type (2005). The aspects are spelled out rather than
+   optional, which most heads then reach with one reduction less. */
 subprogram_head
-    : subprogram_specification aspect_specification_opt
-    | overriding_indicator subprogram_specification aspect_specification_opt
+    : subprogram_specification
+    | subprogram_specification aspect_specification
+    | overriding_indicator subprogram_specification
+    | overriding_indicator subprogram_specification aspect_specification
     ;
 
 overriding_indicator
@@ -743,9 +763,11 @@ subprogram_specification
     ;
 
 /* 6.1: aliased parameters (2012), null exclusions and anonymous access
-   types (2005), aspects (2022). */
+   types (2005), aspects (2022). The null exclusion is spelled out rather
+   than optional, which most parameters then reach with one reduction less. */
 parameter_specification
-    : defining_identifier_list COLON aliased_opt mode null_exclusion_opt mark initialization_opt aspect_specification_opt
+    : defining_identifier_list COLON aliased_opt mode mark initialization_opt aspect_specification_opt
+    | defining_identifier_list COLON aliased_opt mode NOT NULL mark initialization_opt aspect_specification_opt
     | defining_identifier_list COLON aliased_opt mode access_definition initialization_opt aspect_specification_opt
     ;
 

@@ -9,6 +9,7 @@
 
 %code {
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <span>
@@ -25,8 +26,8 @@
 /* The state and value stacks hold 400 entries, counted as the syntax nests
    rather than as this grammar spells it: an AND THEN, OR ELSE or NOT IN
    counts as one entry once anything is pushed after it, and the pragma
-   list of a place that the mended productions add (2.8: 424, 425, 430,
-   433-435, 471, 522, 523 and 525) as none. Bison counts its stack as
+   list of a place that the mended productions add (2.8: 430, 431, 436,
+   439-441, 477, 528, 529 and 531) as none. Bison counts its stack as
    exhausted once the last entry is filled, so it is given one more. When
    that is filled, yyoverflow (in the epilogue) counts the stacks and leaves
    them room up to the 401st counted entry, which comes to yyerror like a
@@ -72,19 +73,40 @@ static void yyerror(const char* message) {
    opened a construct: a case statement's CASE is taken into case_head. */
 #define opening_symbol(word) ((word) == YYSYMBOL_CASE ? YYSYMBOL_case_head : (word))
 
+/* The scanner returns the numbers of analysis/ada_tokens.def. This grammar
+   declares them as its own; a grammar that numbers its tokens as its
+   symbols (api.token.raw, with PARSER_NUMBERS_TOKENS defined) has each
+   token turned into its own number as it is read, once, where bison would
+   turn it into a symbol at every state that looks at it. */
+#ifdef PARSER_NUMBERS_TOKENS
+static constexpr auto parser_numbers = [] {
+  std::array<int, std::ranges::max(every_token) + 1> numbers{};
+  numbers.fill(YYSYMBOL_YYUNDEF);
+#define ADA_DELIMITER(NAME, number, spelling, since) numbers[number] = TOKEN_##NAME;
+#define ADA_WORD(spelling, NAME, number, since) numbers[number] = TOKEN_##NAME;
+#define ADA_OTHER(NAME, number) numbers[number] = TOKEN_##NAME;
+#include "analysis/ada_tokens.def"
+  return numbers;
+}();
+#define parser_number(token) parser_numbers[token]
+#else
+#define ADA_DELIMITER(NAME, number, spelling, since) static_assert(TOKEN_##NAME == (number), #NAME);
+#define ADA_WORD(spelling, NAME, number, since) static_assert(TOKEN_##NAME == (number), #NAME);
+#define ADA_OTHER(NAME, number) static_assert(TOKEN_##NAME == (number), #NAME);
+#include "analysis/ada_tokens.def"
+#define parser_number(token) (token)
+#endif
+
+/* The symbol of the scanner's token `token`. */
+#define scanner_symbol(token) YYTRANSLATE(parser_number(token))
+
 /* The next token with its position, and its text for identifiers and
    literals, kept in the parse's string store. */
 static int yylex() {
   const int token = next_parser_token_stored_text(yylval);
   parser_token_read();
-  return token;
+  return parser_number(token);
 }
-
-/* The scanner returns the numbers of analysis/ada_tokens.def. */
-#define ADA_DELIMITER(NAME, number, spelling, since) static_assert(TOKEN_##NAME == (number), #NAME);
-#define ADA_WORD(spelling, NAME, number, since) static_assert(TOKEN_##NAME == (number), #NAME);
-#define ADA_OTHER(NAME, number) static_assert(TOKEN_##NAME == (number), #NAME);
-#include "analysis/ada_tokens.def"
 }
 
 /* After the parser's tables, in both grammars. */
@@ -194,16 +216,16 @@ static void syntax_error_read() {
   int32_t end_line = 0;
   int32_t end_column = 0;
   int found = next_token_stored_text();
-  for (; parse.tries(YYTRANSLATE(found), token_value.line); found = next_token_stored_text()) {
+  for (; parse.tries(scanner_symbol(found), token_value.line); found = next_token_stored_text()) {
     /* Taken whole: this is no longer the source that yyparse refused. */
-    if (found == TOKEN_END_OF_INPUT) return;
+    if (found == ada_token::TOKEN_END_OF_INPUT) return;
     parse.keep();
     end_line = token_value.line;
     end_column = scanner_token_end_column();
   }
   std::vector<int> expected;
   for (const int token : every_token)
-    if (parse_has_token(token) && parse.tries(YYTRANSLATE(token), 0)) expected.push_back(token);
+    if (parse_has_token(token) && parse.tries(scanner_symbol(token), 0)) expected.push_back(token);
 
   /* An END that only one reserved word may follow closes the construct that
      the word opened, the nearest below it. */
@@ -211,7 +233,7 @@ static void syntax_error_read() {
   int32_t opened_line = 0;
   if (YY_ACCESSING_SYMBOL(entries.back().state) == YYSYMBOL_END && expected.size() == 1 &&
       token_is_word(expected[0])) {
-    const yysymbol_kind_t word = YYTRANSLATE(expected[0]);
+    const yysymbol_kind_t word = scanner_symbol(expected[0]);
     for (auto entry = entries.rbegin() + 1; entry != entries.rend() && opened_line == 0; ++entry) {
       const yysymbol_kind_t symbol = YY_ACCESSING_SYMBOL(entry->state);
       if (symbol == word || symbol == opening_symbol(word)) opened_line = entry->line;
@@ -222,15 +244,15 @@ static void syntax_error_read() {
   std::size_t required = 0;
   int semicolons = 0;
   for (int token = found; window.size() < insertion_window; token = next_token_stored_text()) {
-    window.push_back(YYTRANSLATE(token));
+    window.push_back(scanner_symbol(token));
     if (semicolons < insertion_semicolons) required = window.size();
-    semicolons += token == TOKEN_SEMICOLON;
-    if (token == TOKEN_END_OF_INPUT) break;
+    semicolons += token == ada_token::TOKEN_SEMICOLON;
+    if (token == ada_token::TOKEN_END_OF_INPUT) break;
   }
   std::vector<int> insertable;
   std::size_t furthest = required;
   for (const int token : expected) {
-    const std::size_t taken = parse.tries_before(YYTRANSLATE(token), window);
+    const std::size_t taken = parse.tries_before(scanner_symbol(token), window);
     if (taken > furthest) insertable.clear();
     if (taken >= furthest) {
       furthest = taken;
@@ -414,9 +436,11 @@ object_declaration
     : defining_identifier_list COLON object_qualifier_opt object_subtype_definition initialization_opt SEMICOLON /* 21 */
     ;
 
+/* Its identifiers are taken as the token itself rather than as
+   defining_identifier: one reduction less for each. */
 defining_identifier_list
-    : defining_identifier                                        /* 22 */
-    | defining_identifier_list COMMA defining_identifier         /* 23 */
+    : IDENTIFIER                                                 /* 22 */
+    | defining_identifier_list COMMA IDENTIFIER                  /* 23 */
     ;
 
 defining_identifier
@@ -757,12 +781,15 @@ proper_body
 /* 159-186: names. */
 
 /* Indexed and selected components and attribute references are spelled
-   out here rather than named, so that each reduces to name directly. */
+   out here rather than named, so that each reduces to name directly. The
+   identifiers of a selected component, a mark and a compound name are
+   taken as the token itself rather than as direct_name: one reduction less
+   for each, which most names have several of. */
 name
     : IDENTIFIER                                                 /* 159 */
     | operator_symbol                                            /* 160 */
     | name LEFT_PAREN association_list RIGHT_PAREN               /* 161 */
-    | name DOT direct_name                                       /* 162 */
+    | name DOT IDENTIFIER                                        /* 162 */
         { $$.text = parse_string_concat($1.text, ".", $3.text); }
     | name DOT character_literal                                 /* 163 */
         { $$.text = parse_string_concat($1.text, ".", $3.text); }
@@ -776,9 +803,9 @@ name
     ;
 
 mark
-    : direct_name                                                /* 168 */
+    : IDENTIFIER                                                 /* 168 */
     | mark TICK attribute_designator                             /* 169 */
-    | mark DOT direct_name                                       /* 170 */
+    | mark DOT IDENTIFIER                                        /* 170 */
     ;
 
 direct_name
@@ -786,8 +813,8 @@ direct_name
     ;
 
 compound_name
-    : direct_name                                                /* 172 */
-    | compound_name DOT direct_name                              /* 173 */
+    : IDENTIFIER                                                 /* 172 */
+    | compound_name DOT IDENTIFIER                               /* 173 */
         { $$.text = parse_string_concat($1.text, ".", $3.text); }
     ;
 
@@ -827,7 +854,7 @@ attribute_designator
         { $$.text = parse_string_copy("access"); }
     ;
 
-/* 187-251: literals, aggregates and expressions. */
+/* 187-257: literals, aggregates and expressions. */
 
 aggregate
     : LEFT_PAREN named_association RIGHT_PAREN                   /* 187 */
@@ -851,888 +878,899 @@ named_association
    simple_expression, simple_expression: term, ...), and each operation
    spells its operator: an operand then reaches the level it stands at in
    one reduction, not five. Each *_operation is the form of its level that
-   has an operator of that level. */
+   has an operator of that level. A primary is listed as a name or
+   primary_not_name, so that a name, the commonest operand, reaches its
+   level without becoming a primary first. */
 expression
-    : primary                                                    /* 195 */
-    | factor_operation                                           /* 196 */
-    | term_operation                                             /* 197 */
-    | simple_expression_operation                                /* 198 */
-    | relation_operation                                         /* 199 */
-    | expression AND relation                                    /* 200 */
-    | expression OR relation                                     /* 201 */
-    | expression XOR relation                                    /* 202 */
-    | expression AND THEN relation                               /* 203 */
+    : name                                                       /* 195 */
+    | primary_not_name                                           /* 196 */
+    | factor_operation                                           /* 197 */
+    | term_operation                                             /* 198 */
+    | simple_expression_operation                                /* 199 */
+    | relation_operation                                         /* 200 */
+    | expression AND relation                                    /* 201 */
+    | expression OR relation                                     /* 202 */
+    | expression XOR relation                                    /* 203 */
+    | expression AND THEN relation                               /* 204 */
         { parse_stack_recount(); }
-    | expression OR ELSE relation                                /* 204 */
+    | expression OR ELSE relation                                /* 205 */
         { parse_stack_recount(); }
     ;
 
 relation
-    : primary                                                    /* 205 */
-    | factor_operation                                           /* 206 */
-    | term_operation                                             /* 207 */
-    | simple_expression_operation                                /* 208 */
-    | relation_operation                                         /* 209 */
+    : name                                                       /* 206 */
+    | primary_not_name                                           /* 207 */
+    | factor_operation                                           /* 208 */
+    | term_operation                                             /* 209 */
+    | simple_expression_operation                                /* 210 */
+    | relation_operation                                         /* 211 */
     ;
 
 relation_operation
-    : simple_expression EQUAL simple_expression                  /* 210 */
-    | simple_expression NOT_EQUAL simple_expression              /* 211 */
-    | simple_expression LESS simple_expression                   /* 212 */
-    | simple_expression LESS_EQUAL simple_expression             /* 213 */
-    | simple_expression GREATER simple_expression                /* 214 */
-    | simple_expression GREATER_EQUAL simple_expression          /* 215 */
-    | simple_expression IN range                                 /* 216 */
-    | simple_expression IN name                                  /* 217 */
-    | simple_expression NOT IN range                             /* 218 */
+    : simple_expression EQUAL simple_expression                  /* 212 */
+    | simple_expression NOT_EQUAL simple_expression              /* 213 */
+    | simple_expression LESS simple_expression                   /* 214 */
+    | simple_expression LESS_EQUAL simple_expression             /* 215 */
+    | simple_expression GREATER simple_expression                /* 216 */
+    | simple_expression GREATER_EQUAL simple_expression          /* 217 */
+    | simple_expression IN range                                 /* 218 */
+    | simple_expression IN name                                  /* 219 */
+    | simple_expression NOT IN range                             /* 220 */
         { parse_stack_recount(); }
-    | simple_expression NOT IN name                              /* 219 */
+    | simple_expression NOT IN name                              /* 221 */
         { parse_stack_recount(); }
     ;
 
 simple_expression
-    : primary                                                    /* 220 */
-    | factor_operation                                           /* 221 */
-    | term_operation                                             /* 222 */
-    | simple_expression_operation                                /* 223 */
+    : name                                                       /* 222 */
+    | primary_not_name                                           /* 223 */
+    | factor_operation                                           /* 224 */
+    | term_operation                                             /* 225 */
+    | simple_expression_operation                                /* 226 */
     ;
 
 simple_expression_operation
-    : PLUS term                                                  /* 224 */
-    | MINUS term                                                 /* 225 */
-    | simple_expression PLUS term                                /* 226 */
-    | simple_expression MINUS term                               /* 227 */
-    | simple_expression AMPERSAND term                           /* 228 */
+    : PLUS term                                                  /* 227 */
+    | MINUS term                                                 /* 228 */
+    | simple_expression PLUS term                                /* 229 */
+    | simple_expression MINUS term                               /* 230 */
+    | simple_expression AMPERSAND term                           /* 231 */
     ;
 
 term
-    : primary                                                    /* 229 */
-    | factor_operation                                           /* 230 */
-    | term_operation                                             /* 231 */
+    : name                                                       /* 232 */
+    | primary_not_name                                           /* 233 */
+    | factor_operation                                           /* 234 */
+    | term_operation                                             /* 235 */
     ;
 
 term_operation
-    : term STAR factor                                           /* 232 */
-    | term SLASH factor                                          /* 233 */
-    | term MOD factor                                            /* 234 */
-    | term REM factor                                            /* 235 */
+    : term STAR factor                                           /* 236 */
+    | term SLASH factor                                          /* 237 */
+    | term MOD factor                                            /* 238 */
+    | term REM factor                                            /* 239 */
     ;
 
 factor
-    : primary                                                    /* 236 */
-    | factor_operation                                           /* 237 */
+    : name                                                       /* 240 */
+    | primary_not_name                                           /* 241 */
+    | factor_operation                                           /* 242 */
     ;
 
 factor_operation
-    : NOT primary                                                /* 238 */
-    | ABS primary                                                /* 239 */
-    | primary DOUBLE_STAR primary                                /* 240 */
+    : NOT primary                                                /* 243 */
+    | ABS primary                                                /* 244 */
+    | primary DOUBLE_STAR primary                                /* 245 */
     ;
 
 primary
-    : NUMERIC_LITERAL                                            /* 241 */
-    | NULL                                                       /* 242 */
-    | name                                                       /* 243 */
-    | allocator                                                  /* 244 */
-    | qualified_expression                                       /* 245 */
-    | parenthesized_primary                                      /* 246 */
+    : name                                                       /* 246 */
+    | primary_not_name                                           /* 247 */
+    ;
+
+primary_not_name
+    : NUMERIC_LITERAL                                            /* 248 */
+    | NULL                                                       /* 249 */
+    | allocator                                                  /* 250 */
+    | qualified_expression                                       /* 251 */
+    | parenthesized_primary                                      /* 252 */
     ;
 
 parenthesized_primary
-    : aggregate                                                  /* 247 */
-    | LEFT_PAREN expression RIGHT_PAREN                          /* 248 */
+    : aggregate                                                  /* 253 */
+    | LEFT_PAREN expression RIGHT_PAREN                          /* 254 */
     ;
 
 qualified_expression
-    : name TICK parenthesized_primary                            /* 249 */
+    : name TICK parenthesized_primary                            /* 255 */
     ;
 
 allocator
-    : NEW name                                                   /* 250 */
-    | NEW qualified_expression                                   /* 251 */
+    : NEW name                                                   /* 256 */
+    | NEW qualified_expression                                   /* 257 */
     ;
 
-/* 252-315: statements. */
+/* 258-321: statements. */
 
 sequence_of_statements
-    : statement                                                  /* 252 */
-    | sequence_of_statements statement                           /* 253 */
+    : statement                                                  /* 258 */
+    | sequence_of_statements statement                           /* 259 */
     ;
 
 /* A statement lists the simple and compound statements itself, so that
    each reaches statement in one reduction. */
 statement
-    : label statement                                            /* 254 */
-    | pragma                                                     /* 255 */
-    | null_statement                                             /* 256 */
-    | assignment_statement                                       /* 257 */
-    | exit_statement                                             /* 258 */
-    | return_statement                                           /* 259 */
-    | goto_statement                                             /* 260 */
-    | delay_statement                                            /* 261 */
-    | abort_statement                                            /* 262 */
-    | raise_statement                                            /* 263 */
-    | code_statement                                             /* 264 */
-    | requeue_statement                                          /* 265 */
-    | procedure_call_statement                                   /* 266 */
-    | if_statement                                               /* 267 */
-    | case_statement                                             /* 268 */
-    | loop_statement                                             /* 269 */
-    | block_statement                                            /* 270 */
-    | accept_statement                                           /* 271 */
-    | select_statement                                           /* 272 */
+    : label statement                                            /* 260 */
+    | pragma                                                     /* 261 */
+    | null_statement                                             /* 262 */
+    | assignment_statement                                       /* 263 */
+    | exit_statement                                             /* 264 */
+    | return_statement                                           /* 265 */
+    | goto_statement                                             /* 266 */
+    | delay_statement                                            /* 267 */
+    | abort_statement                                            /* 268 */
+    | raise_statement                                            /* 269 */
+    | code_statement                                             /* 270 */
+    | requeue_statement                                          /* 271 */
+    | procedure_call_statement                                   /* 272 */
+    | if_statement                                               /* 273 */
+    | case_statement                                             /* 274 */
+    | loop_statement                                             /* 275 */
+    | block_statement                                            /* 276 */
+    | accept_statement                                           /* 277 */
+    | select_statement                                           /* 278 */
     ;
 
 label
-    : LEFT_LABEL_BRACKET defining_identifier RIGHT_LABEL_BRACKET /* 273 */
+    : LEFT_LABEL_BRACKET defining_identifier RIGHT_LABEL_BRACKET /* 279 */
     ;
 
 null_statement
-    : NULL SEMICOLON                                             /* 274 */
+    : NULL SEMICOLON                                             /* 280 */
     ;
 
 assignment_statement
-    : name ASSIGNMENT expression SEMICOLON                       /* 275 */
+    : name ASSIGNMENT expression SEMICOLON                       /* 281 */
     ;
 
 if_statement
-    : IF cond_clause_list else_opt END IF SEMICOLON              /* 276 */
+    : IF cond_clause_list else_opt END IF SEMICOLON              /* 282 */
     ;
 
 cond_clause_list
-    : cond_clause                                                /* 277 */
-    | cond_clause_list ELSIF cond_clause                         /* 278 */
+    : cond_clause                                                /* 283 */
+    | cond_clause_list ELSIF cond_clause                         /* 284 */
     ;
 
 cond_clause
-    : condition_then sequence_of_statements                      /* 279 */
+    : condition_then sequence_of_statements                      /* 285 */
     ;
 
 condition_then
-    : condition THEN                                             /* 280 */
+    : condition THEN                                             /* 286 */
     ;
 
 condition
-    : expression                                                 /* 281 */
+    : expression                                                 /* 287 */
     ;
 
 else_opt
-    : %empty                                                     /* 282 */
-    | ELSE sequence_of_statements                                /* 283 */
+    : %empty                                                     /* 288 */
+    | ELSE sequence_of_statements                                /* 289 */
     ;
 
 case_statement
-    : case_head pragma_list case_statement_alternative_list END CASE SEMICOLON /* 284 */
+    : case_head pragma_list case_statement_alternative_list END CASE SEMICOLON /* 290 */
     ;
 
 case_head
-    : CASE expression IS                                         /* 285 */
+    : CASE expression IS                                         /* 291 */
     ;
 
 case_statement_alternative_list
-    : %empty                                                     /* 286 */
-    | case_statement_alternative_list case_statement_alternative /* 287 */
+    : %empty                                                     /* 292 */
+    | case_statement_alternative_list case_statement_alternative /* 293 */
     ;
 
 case_statement_alternative
-    : WHEN discrete_choice_list ARROW sequence_of_statements     /* 288 */
+    : WHEN discrete_choice_list ARROW sequence_of_statements     /* 294 */
     ;
 
 loop_statement
-    : statement_identifier_opt iteration_scheme_opt basic_loop designator_opt SEMICOLON /* 289 */
+    : statement_identifier_opt iteration_scheme_opt basic_loop designator_opt SEMICOLON /* 295 */
     ;
 
 statement_identifier_opt
-    : %empty                                                     /* 290 */
-    | defining_identifier COLON                                  /* 291 */
+    : %empty                                                     /* 296 */
+    | defining_identifier COLON                                  /* 297 */
     ;
 
 iteration_scheme_opt
-    : %empty                                                     /* 292 */
-    | WHILE condition                                            /* 293 */
-    | iterator_head reverse_opt discrete_range                   /* 294 */
+    : %empty                                                     /* 298 */
+    | WHILE condition                                            /* 299 */
+    | iterator_head reverse_opt discrete_range                   /* 300 */
     ;
 
 iterator_head
-    : FOR defining_identifier IN                                 /* 295 */
+    : FOR defining_identifier IN                                 /* 301 */
     ;
 
 reverse_opt
-    : %empty                                                     /* 296 */
-    | REVERSE                                                    /* 297 */
+    : %empty                                                     /* 302 */
+    | REVERSE                                                    /* 303 */
     ;
 
 basic_loop
-    : LOOP sequence_of_statements END LOOP                       /* 298 */
+    : LOOP sequence_of_statements END LOOP                       /* 304 */
     ;
 
 designator_opt
-    : %empty                                                     /* 299 */
-    | designator                                                 /* 300 */
+    : %empty                                                     /* 305 */
+    | designator                                                 /* 306 */
     ;
 
 block_statement
-    : statement_identifier_opt block_declare_opt block_body END designator_opt SEMICOLON /* 301 */
+    : statement_identifier_opt block_declare_opt block_body END designator_opt SEMICOLON /* 307 */
     ;
 
 block_declare_opt
-    : %empty                                                     /* 302 */
-    | DECLARE declarative_part                                   /* 303 */
+    : %empty                                                     /* 308 */
+    | DECLARE declarative_part                                   /* 309 */
     ;
 
 block_body
-    : BEGIN handled_sequence_of_statements                       /* 304 */
+    : BEGIN handled_sequence_of_statements                       /* 310 */
     ;
 
 handled_sequence_of_statements
-    : sequence_of_statements exception_handler_part_opt          /* 305 */
+    : sequence_of_statements exception_handler_part_opt          /* 311 */
     ;
 
 exception_handler_part_opt
-    : %empty                                                     /* 306 */
-    | exception_handler_part                                     /* 307 */
+    : %empty                                                     /* 312 */
+    | exception_handler_part                                     /* 313 */
     ;
 
 exit_statement
-    : EXIT name_opt when_condition_opt SEMICOLON                 /* 308 */
+    : EXIT name_opt when_condition_opt SEMICOLON                 /* 314 */
     ;
 
 name_opt
-    : %empty                                                     /* 309 */
-    | name                                                       /* 310 */
+    : %empty                                                     /* 315 */
+    | name                                                       /* 316 */
     ;
 
 when_condition_opt
-    : %empty                                                     /* 311 */
-    | WHEN condition                                             /* 312 */
+    : %empty                                                     /* 317 */
+    | WHEN condition                                             /* 318 */
     ;
 
 return_statement
-    : RETURN SEMICOLON                                           /* 313 */
-    | RETURN expression SEMICOLON                                /* 314 */
+    : RETURN SEMICOLON                                           /* 319 */
+    | RETURN expression SEMICOLON                                /* 320 */
     ;
 
 goto_statement
-    : GOTO name SEMICOLON                                        /* 315 */
+    : GOTO name SEMICOLON                                        /* 321 */
     ;
 
-/* 316-339: subprograms. */
+/* 322-345: subprograms. */
 
 subprogram_declaration
-    : subprogram_specification SEMICOLON                         /* 316 */
+    : subprogram_specification SEMICOLON                         /* 322 */
         { library_unit_close(SPEC, top_properties() | IS_DECLARATION, $2); }
-    | subprogram_instantiation SEMICOLON                         /* 317 */
+    | subprogram_instantiation SEMICOLON                         /* 323 */
         { unit_end(units_last(), $2); }
-    | subprogram_specification_is ABSTRACT SEMICOLON             /* 318 */
+    | subprogram_specification_is ABSTRACT SEMICOLON             /* 324 */
         { library_unit_close(BODY, top_properties() | IS_ABSTRACT, $3); }
     ;
 
 subprogram_specification
-    : PROCEDURE compound_name formal_part_opt                    /* 319 */
+    : PROCEDURE compound_name formal_part_opt                    /* 325 */
         { unit_enter($2.text, IS_PROCEDURE); }
-    | FUNCTION designator formal_part_opt RETURN name            /* 320 */
+    | FUNCTION designator formal_part_opt RETURN name            /* 326 */
         { unit_enter($2.text, IS_FUNCTION); }
-    | FUNCTION designator                                        /* 321 */
+    | FUNCTION designator                                        /* 327 */
         { unit_enter($2.text, IS_FUNCTION); }
     ;
 
 designator
-    : compound_name                                              /* 322 */
-    | operator_symbol                                            /* 323 */
+    : compound_name                                              /* 328 */
+    | operator_symbol                                            /* 329 */
     ;
 
 formal_part_opt
-    : %empty                                                     /* 324 */
-    | formal_part                                                /* 325 */
+    : %empty                                                     /* 330 */
+    | formal_part                                                /* 331 */
     ;
 
 formal_part
-    : LEFT_PAREN parameter_specification_list RIGHT_PAREN        /* 326 */
+    : LEFT_PAREN parameter_specification_list RIGHT_PAREN        /* 332 */
     ;
 
 parameter_specification_list
-    : parameter_specification                                    /* 327 */
-    | parameter_specification_list SEMICOLON parameter_specification /* 328 */
+    : parameter_specification                                    /* 333 */
+    | parameter_specification_list SEMICOLON parameter_specification /* 334 */
     ;
 
 parameter_specification
-    : defining_identifier_list COLON mode parameter_subtype initialization_opt /* 329 */
+    : defining_identifier_list COLON mode parameter_subtype initialization_opt /* 335 */
     ;
 
 parameter_subtype
-    : mark                                                       /* 330 */
-    | access_to_subprogram_definition                            /* 331 */
+    : mark                                                       /* 336 */
+    | access_to_subprogram_definition                            /* 337 */
     ;
 
 mode
-    : %empty                                                     /* 332 */
-    | IN                                                         /* 333 */
-    | OUT                                                        /* 334 */
-    | IN OUT                                                     /* 335 */
-    | access_prefix                                              /* 336 */
+    : %empty                                                     /* 338 */
+    | IN                                                         /* 339 */
+    | OUT                                                        /* 340 */
+    | IN OUT                                                     /* 341 */
+    | access_prefix                                              /* 342 */
     ;
 
 subprogram_specification_is
-    : subprogram_specification IS                                /* 337 */
+    : subprogram_specification IS                                /* 343 */
     ;
 
 subprogram_body
-    : subprogram_specification IS declarative_part block_body END designator_opt SEMICOLON /* 338 */
+    : subprogram_specification IS declarative_part block_body END designator_opt SEMICOLON /* 344 */
         { library_unit_close(PROC, top_properties() | IS_BODY, $7); }
     ;
 
 procedure_call_statement
-    : name SEMICOLON                                             /* 339 */
+    : name SEMICOLON                                             /* 345 */
     ;
 
-/* 340-367: packages, private types, use clauses and renamings. */
+/* 346-373: packages, private types, use clauses and renamings. */
 
 /* A specification or instantiation is created before its final semicolon is
    read; the semicolon ends the unit created last. After a nested one that is
    an earlier unit whose end is set, or none, and nothing changes. */
 package_declaration
-    : package_specification SEMICOLON                            /* 340 */
+    : package_specification SEMICOLON                            /* 346 */
         { unit_end(units_last(), $2); }
-    | package_instantiation SEMICOLON                            /* 341 */
+    | package_instantiation SEMICOLON                            /* 347 */
         { unit_end(units_last(), $2); }
     ;
 
 /* The start markers follow "... name IS": $-1 is the construct's name. */
 package_spec_start
-    : %empty                                                     /* 342 */
+    : %empty                                                     /* 348 */
         { unit_enter($-1.text, 0); }
     ;
 
 package_spec_end
-    : %empty                                                     /* 343 */
+    : %empty                                                     /* 349 */
         { package_specification_close(); }
     ;
 
 package_specification
-    : PACKAGE compound_name IS package_spec_start basic_declarative_part private_part_opt END package_spec_end compound_name_opt /* 344 */
+    : PACKAGE compound_name IS package_spec_start basic_declarative_part private_part_opt END package_spec_end compound_name_opt /* 350 */
     ;
 
 private_part_opt
-    : %empty                                                     /* 345 */
-    | PRIVATE basic_declarative_part                             /* 346 */
+    : %empty                                                     /* 351 */
+    | PRIVATE basic_declarative_part                             /* 352 */
     ;
 
 compound_name_opt
-    : %empty                                                     /* 347 */
-    | compound_name                                              /* 348 */
+    : %empty                                                     /* 353 */
+    | compound_name                                              /* 354 */
     ;
 
 package_body_start
-    : %empty                                                     /* 349 */
+    : %empty                                                     /* 355 */
         { unit_enter($-1.text, 0); }
     ;
 
 package_body
-    : PACKAGE BODY compound_name IS package_body_start declarative_part block_body_opt END compound_name_opt SEMICOLON /* 350 */
+    : PACKAGE BODY compound_name IS package_body_start declarative_part block_body_opt END compound_name_opt SEMICOLON /* 356 */
         { library_unit_close(BODY, IS_BODY | IS_PACKAGE, $10); }
     ;
 
 block_body_opt
-    : %empty                                                     /* 351 */
-    | block_body                                                 /* 352 */
+    : %empty                                                     /* 357 */
+    | block_body                                                 /* 358 */
     ;
 
 private_type_definition
-    : tagged_opt limited_opt PRIVATE                             /* 353 */
+    : tagged_opt limited_opt PRIVATE                             /* 359 */
     ;
 
 limited_opt
-    : %empty                                                     /* 354 */
-    | LIMITED                                                    /* 355 */
+    : %empty                                                     /* 360 */
+    | LIMITED                                                    /* 361 */
     ;
 
 use_clause
-    : USE name_list SEMICOLON                                    /* 356 */
-    | USE TYPE name_list SEMICOLON                               /* 357 */
+    : USE name_list SEMICOLON                                    /* 362 */
+    | USE TYPE name_list SEMICOLON                               /* 363 */
     ;
 
 name_list
-    : name                                                       /* 358 */
-    | name_list COMMA name                                       /* 359 */
+    : name                                                       /* 364 */
+    | name_list COMMA name                                       /* 365 */
     ;
 
 renaming_declaration
-    : defining_identifier_list COLON object_qualifier_opt subtype_indication renames_part SEMICOLON /* 360 */
-    | defining_identifier_list COLON EXCEPTION renames_part SEMICOLON /* 361 */
-    | unit_renaming_declaration                                  /* 362 */
+    : defining_identifier_list COLON object_qualifier_opt subtype_indication renames_part SEMICOLON /* 366 */
+    | defining_identifier_list COLON EXCEPTION renames_part SEMICOLON /* 367 */
+    | unit_renaming_declaration                                  /* 368 */
     ;
 
 unit_renaming_declaration
-    : PACKAGE compound_name renames_part SEMICOLON               /* 363 */
+    : PACKAGE compound_name renames_part SEMICOLON               /* 369 */
         { library_renaming($2.text, IS_DECLARATION | IS_RENAMING | IS_PACKAGE, $3.text, $4); }
-    | subprogram_specification renames_part SEMICOLON            /* 364 */
+    | subprogram_specification renames_part SEMICOLON            /* 370 */
         { library_renaming(nullptr, top_properties() | IS_DECLARATION | IS_RENAMING, $2.text, $3); }
-    | generic_formal_part PACKAGE compound_name renames_part SEMICOLON /* 365 */
+    | generic_formal_part PACKAGE compound_name renames_part SEMICOLON /* 371 */
         { library_renaming($3.text, IS_GENERIC | IS_RENAMING | IS_PACKAGE, $4.text, $5); }
-    | generic_formal_part subprogram_specification renames_part SEMICOLON /* 366 */
+    | generic_formal_part subprogram_specification renames_part SEMICOLON /* 372 */
         { library_renaming(nullptr, top_properties() | IS_GENERIC | IS_DECLARATION | IS_RENAMING, $3.text, $4); }
     ;
 
 renames_part
-    : RENAMES name                                               /* 367 */
+    : RENAMES name                                               /* 373 */
         { $$.text = $2.text; }
     ;
 
-/* 368-438: tasks, protected units, entries, accept and select statements. */
+/* 374-444: tasks, protected units, entries, accept and select statements. */
 
 task_declaration
-    : task_specification SEMICOLON                               /* 368 */
+    : task_specification SEMICOLON                               /* 374 */
         { unit_leave(); }
     ;
 
 task_specification
-    : TASK direct_name task_definition_opt                       /* 369 */
+    : TASK direct_name task_definition_opt                       /* 375 */
         { unit_enter($2.text, IS_DECLARATION | IS_TASK); }
-    | TASK TYPE direct_name discriminant_part_opt task_definition_opt /* 370 */
+    | TASK TYPE direct_name discriminant_part_opt task_definition_opt /* 376 */
         {
           unit_enter($3.text, IS_DECLARATION | IS_TYPE | IS_TASK);
         }
     ;
 
 task_definition_opt
-    : %empty                                                     /* 371 */
-    | IS entry_declaration_list representation_clause_list task_private_part_opt END designator_opt /* 372 */
+    : %empty                                                     /* 377 */
+    | IS entry_declaration_list representation_clause_list task_private_part_opt END designator_opt /* 378 */
     ;
 
 task_private_part_opt
-    : %empty                                                     /* 373 */
-    | PRIVATE entry_declaration_list representation_clause_list  /* 374 */
+    : %empty                                                     /* 379 */
+    | PRIVATE entry_declaration_list representation_clause_list  /* 380 */
     ;
 
 task_body_start
-    : %empty                                                     /* 375 */
+    : %empty                                                     /* 381 */
         { unit_enter($-1.text, IS_BODY | IS_TASK); }
     ;
 
 task_body
-    : TASK BODY direct_name IS task_body_start declarative_part block_body END designator_opt SEMICOLON /* 376 */
+    : TASK BODY direct_name IS task_body_start declarative_part block_body END designator_opt SEMICOLON /* 382 */
         { library_unit_close(BODY, IS_BODY | IS_TASK, $10); }
     ;
 
 protected_declaration
-    : protected_specification SEMICOLON                          /* 377 */
+    : protected_specification SEMICOLON                          /* 383 */
     ;
 
 protected_specification
-    : PROTECTED defining_identifier protected_definition         /* 378 */
-    | PROTECTED TYPE direct_name discriminant_part_opt protected_definition /* 379 */
+    : PROTECTED defining_identifier protected_definition         /* 384 */
+    | PROTECTED TYPE direct_name discriminant_part_opt protected_definition /* 385 */
     ;
 
 protected_definition_start
-    : %empty                                                     /* 380 */
+    : %empty                                                     /* 386 */
         { protected_definition_enter(); }
     ;
 
 protected_definition
-    : IS protected_definition_start protected_operation_declaration_list protected_private_part_opt END designator_opt /* 381 */
+    : IS protected_definition_start protected_operation_declaration_list protected_private_part_opt END designator_opt /* 387 */
         { protected_definition_leave(); }
     ;
 
 protected_private_part_opt
-    : %empty                                                     /* 382 */
-    | PRIVATE protected_element_declaration_list                 /* 383 */
+    : %empty                                                     /* 388 */
+    | PRIVATE protected_element_declaration_list                 /* 389 */
     ;
 
 protected_operation_declaration_list
-    : %empty                                                     /* 384 */
-    | protected_operation_declaration_list protected_operation_declaration /* 385 */
+    : %empty                                                     /* 390 */
+    | protected_operation_declaration_list protected_operation_declaration /* 391 */
     ;
 
 protected_operation_declaration
-    : entry_declaration                                          /* 386 */
-    | subprogram_specification SEMICOLON                         /* 387 */
+    : entry_declaration                                          /* 392 */
+    | subprogram_specification SEMICOLON                         /* 393 */
         { unit_leave(); }
-    | representation_clause                                      /* 388 */
-    | pragma                                                     /* 389 */
+    | representation_clause                                      /* 394 */
+    | pragma                                                     /* 395 */
     ;
 
 protected_element_declaration_list
-    : %empty                                                     /* 390 */
-    | protected_element_declaration_list protected_element_declaration /* 391 */
+    : %empty                                                     /* 396 */
+    | protected_element_declaration_list protected_element_declaration /* 397 */
     ;
 
 protected_element_declaration
-    : protected_operation_declaration                            /* 392 */
-    | component_declaration                                      /* 393 */
+    : protected_operation_declaration                            /* 398 */
+    | component_declaration                                      /* 399 */
     ;
 
 protected_body_start
-    : %empty                                                     /* 394 */
+    : %empty                                                     /* 400 */
         { unit_enter($-1.text, IS_PROTECTED); }
     ;
 
 protected_body
-    : PROTECTED BODY direct_name IS protected_body_start protected_operation_item_list END designator_opt SEMICOLON /* 395 */
+    : PROTECTED BODY direct_name IS protected_body_start protected_operation_item_list END designator_opt SEMICOLON /* 401 */
         { library_unit_close(BODY, IS_BODY | IS_PROTECTED, $9); }
     ;
 
 protected_operation_item_list
-    : pragma_list                                                /* 396 */
-    | protected_operation_item_list protected_operation_item pragma_list /* 397 */
+    : pragma_list                                                /* 402 */
+    | protected_operation_item_list protected_operation_item pragma_list /* 403 */
     ;
 
 protected_operation_item
-    : entry_body                                                 /* 398 */
-    | subprogram_body                                            /* 399 */
-    | subprogram_specification SEMICOLON                         /* 400 */
+    : entry_body                                                 /* 404 */
+    | subprogram_body                                            /* 405 */
+    | subprogram_specification SEMICOLON                         /* 406 */
         { unit_leave(); }
     ;
 
 entry_declaration_list
-    : pragma_list                                                /* 401 */
-    | entry_declaration_list entry_declaration pragma_list       /* 402 */
+    : pragma_list                                                /* 407 */
+    | entry_declaration_list entry_declaration pragma_list       /* 408 */
     ;
 
 entry_declaration
-    : ENTRY defining_identifier formal_part_opt SEMICOLON        /* 403 */
-    | ENTRY defining_identifier LEFT_PAREN discrete_range RIGHT_PAREN formal_part_opt SEMICOLON /* 404 */
+    : ENTRY defining_identifier formal_part_opt SEMICOLON        /* 409 */
+    | ENTRY defining_identifier LEFT_PAREN discrete_range RIGHT_PAREN formal_part_opt SEMICOLON /* 410 */
     ;
 
 entry_body
-    : ENTRY defining_identifier formal_part_opt WHEN condition entry_body_part /* 405 */
-    | ENTRY defining_identifier LEFT_PAREN iterator_head discrete_range RIGHT_PAREN formal_part_opt WHEN condition entry_body_part /* 406 */
+    : ENTRY defining_identifier formal_part_opt WHEN condition entry_body_part /* 411 */
+    | ENTRY defining_identifier LEFT_PAREN iterator_head discrete_range RIGHT_PAREN formal_part_opt WHEN condition entry_body_part /* 412 */
     ;
 
 entry_body_part
-    : SEMICOLON                                                  /* 407 */
-    | IS declarative_part block_body END designator_opt SEMICOLON /* 408 */
+    : SEMICOLON                                                  /* 413 */
+    | IS declarative_part block_body END designator_opt SEMICOLON /* 414 */
     ;
 
 /* Entries may follow a representation clause, as Ada 83 interrupt entries
    do (entry A; for A'Address use ...; entry B;). */
 representation_clause_list
-    : %empty                                                     /* 409 */
-    | representation_clause_list representation_clause entry_declaration_list /* 410 */
+    : %empty                                                     /* 415 */
+    | representation_clause_list representation_clause entry_declaration_list /* 416 */
     ;
 
 entry_call_statement
-    : procedure_call_statement                                   /* 411 */
+    : procedure_call_statement                                   /* 417 */
     ;
 
 accept_statement
-    : accept_head SEMICOLON                                      /* 412 */
-    | accept_head DO handled_sequence_of_statements END designator_opt SEMICOLON /* 413 */
+    : accept_head SEMICOLON                                      /* 418 */
+    | accept_head DO handled_sequence_of_statements END designator_opt SEMICOLON /* 419 */
     ;
 
 accept_head
-    : ACCEPT entry_name formal_part_opt                          /* 414 */
+    : ACCEPT entry_name formal_part_opt                          /* 420 */
     ;
 
 entry_name
-    : direct_name                                                /* 415 */
-    | entry_name LEFT_PAREN expression RIGHT_PAREN               /* 416 */
+    : direct_name                                                /* 421 */
+    | entry_name LEFT_PAREN expression RIGHT_PAREN               /* 422 */
     ;
 
 delay_statement
-    : DELAY expression SEMICOLON                                 /* 417 */
-    | DELAY UNTIL expression SEMICOLON                           /* 418 */
+    : DELAY expression SEMICOLON                                 /* 423 */
+    | DELAY UNTIL expression SEMICOLON                           /* 424 */
     ;
 
 select_statement
-    : selective_accept                                           /* 419 */
-    | conditional_entry_call                                     /* 420 */
-    | timed_entry_call                                           /* 421 */
-    | asynchronous_select                                        /* 422 */
+    : selective_accept                                           /* 425 */
+    | conditional_entry_call                                     /* 426 */
+    | timed_entry_call                                           /* 427 */
+    | asynchronous_select                                        /* 428 */
     ;
 
 selective_accept
-    : SELECT guarded_select_alternative or_select_alternative_list else_opt END SELECT SEMICOLON /* 423 */
+    : SELECT guarded_select_alternative or_select_alternative_list else_opt END SELECT SEMICOLON /* 429 */
     ;
 
 /* 2.8: pragmas before an alternative, after a guard's arrow; a guard
    itself takes none before it. */
 guarded_select_alternative
-    : pragma_list select_alternative                             /* 424 */
+    : pragma_list select_alternative                             /* 430 */
         { parse_stack_recount(); }
-    | WHEN condition ARROW pragma_list select_alternative        /* 425 */
+    | WHEN condition ARROW pragma_list select_alternative        /* 431 */
         { parse_stack_recount(); }
     ;
 
 or_select_alternative_list
-    : %empty                                                     /* 426 */
-    | or_select_alternative_list OR guarded_select_alternative   /* 427 */
+    : %empty                                                     /* 432 */
+    | or_select_alternative_list OR guarded_select_alternative   /* 433 */
     ;
 
 select_alternative
-    : accept_statement sequence_of_statements_opt                /* 428 */
-    | delay_statement sequence_of_statements_opt                 /* 429 */
-    | TERMINATE SEMICOLON pragma_list                            /* 430 */
+    : accept_statement sequence_of_statements_opt                /* 434 */
+    | delay_statement sequence_of_statements_opt                 /* 435 */
+    | TERMINATE SEMICOLON pragma_list                            /* 436 */
         { parse_stack_recount(); }
     ;
 
 triggering_alternative
-    : delay_statement sequence_of_statements_opt                 /* 431 */
-    | entry_call_statement sequence_of_statements_opt            /* 432 */
+    : delay_statement sequence_of_statements_opt                 /* 437 */
+    | entry_call_statement sequence_of_statements_opt            /* 438 */
     ;
 
 asynchronous_select
-    : SELECT pragma_list triggering_alternative THEN ABORT sequence_of_statements END SELECT SEMICOLON /* 433 */
+    : SELECT pragma_list triggering_alternative THEN ABORT sequence_of_statements END SELECT SEMICOLON /* 439 */
         { parse_stack_recount(); }
     ;
 
 timed_entry_call
-    : SELECT pragma_list entry_call_statement sequence_of_statements_opt OR pragma_list delay_statement sequence_of_statements_opt END SELECT SEMICOLON /* 434 */
+    : SELECT pragma_list entry_call_statement sequence_of_statements_opt OR pragma_list delay_statement sequence_of_statements_opt END SELECT SEMICOLON /* 440 */
         { parse_stack_recount(); }
     ;
 
 conditional_entry_call
-    : SELECT pragma_list entry_call_statement sequence_of_statements_opt ELSE sequence_of_statements END SELECT SEMICOLON /* 435 */
+    : SELECT pragma_list entry_call_statement sequence_of_statements_opt ELSE sequence_of_statements END SELECT SEMICOLON /* 441 */
         { parse_stack_recount(); }
     ;
 
 sequence_of_statements_opt
-    : %empty                                                     /* 436 */
-    | sequence_of_statements                                     /* 437 */
+    : %empty                                                     /* 442 */
+    | sequence_of_statements                                     /* 443 */
     ;
 
 abort_statement
-    : ABORT name_list SEMICOLON                                  /* 438 */
+    : ABORT name_list SEMICOLON                                  /* 444 */
     ;
 
-/* 439-469: the compilation and its units, subunits and body stubs. */
+/* 445-475: the compilation and its units, subunits and body stubs. */
 
 compilation
-    : compilation_unit_list                                      /* 439 */
+    : compilation_unit_list                                      /* 445 */
     ;
 
 compilation_unit_list
-    : %empty                                                     /* 440 */
-    | compilation_unit_list compilation_unit                     /* 441 */
-    | pragma pragma_list                                         /* 442 */
+    : %empty                                                     /* 446 */
+    | compilation_unit_list compilation_unit                     /* 447 */
+    | pragma pragma_list                                         /* 448 */
         { leading_pragmas_close(); }
     ;
 
 /* The pragmas after a library item belong to its unit, which ends with the
    last of them, up to the first configuration pragma, which opens the next
-   compilation unit (trailing_pragma_list, 528-529). A finished unit's names
+   compilation unit (trailing_pragma_list, 534-535). A finished unit's names
    live on in copies only, and a lookahead that can follow here is a reserved
    word or the end of input, which carries no text (any other is a syntax
    error before it is shifted): the parse's strings can go, so that they are
    bounded by the largest unit, not the file. */
 compilation_unit
-    : context_clause private_opt library_unit trailing_pragma_list /* 443 */
+    : context_clause private_opt library_unit trailing_pragma_list /* 449 */
         { compilation_unit_close($4); }
-    | private_opt library_unit trailing_pragma_list              /* 444 */
+    | private_opt library_unit trailing_pragma_list              /* 450 */
         { compilation_unit_close($3); }
     ;
 
 private_opt
-    : %empty                                                     /* 445 */
-    | PRIVATE                                                    /* 446 */
+    : %empty                                                     /* 451 */
+    | PRIVATE                                                    /* 452 */
     ;
 
 context_clause
-    : with_clause context_item_list                              /* 447 */
-    | context_clause with_clause context_item_list               /* 448 */
+    : with_clause context_item_list                              /* 453 */
+    | context_clause with_clause context_item_list               /* 454 */
     ;
 
 with_clause
-    : WITH compound_name_list SEMICOLON                          /* 449 */
+    : WITH compound_name_list SEMICOLON                          /* 455 */
         { with_clause_add($2.names); }
     ;
 
 context_item_list
-    : %empty                                                     /* 450 */
-    | context_item_list use_clause                               /* 451 */
-    | context_item_list pragma                                   /* 452 */
+    : %empty                                                     /* 456 */
+    | context_item_list use_clause                               /* 457 */
+    | context_item_list pragma                                   /* 458 */
     ;
 
 library_unit
-    : package_declaration                                        /* 453 */
-    | package_body                                               /* 454 */
-    | subprogram_declaration                                     /* 455 */
-    | subprogram_body                                            /* 456 */
-    | subunit                                                    /* 457 */
-    | generic_declaration                                        /* 458 */
-    | unit_renaming_declaration                                  /* 459 */
+    : package_declaration                                        /* 459 */
+    | package_body                                               /* 460 */
+    | subprogram_declaration                                     /* 461 */
+    | subprogram_body                                            /* 462 */
+    | subunit                                                    /* 463 */
+    | generic_declaration                                        /* 464 */
+    | unit_renaming_declaration                                  /* 465 */
     ;
 
 /* Follows the parent's name, which is $0. */
 subunit_parent_end
-    : %empty                                                     /* 460 */
+    : %empty                                                     /* 466 */
         { subunit_begin($0.text); }
     ;
 
 subunit
-    : SEPARATE LEFT_PAREN compound_name subunit_parent_end RIGHT_PAREN subunit_body /* 461 */
+    : SEPARATE LEFT_PAREN compound_name subunit_parent_end RIGHT_PAREN subunit_body /* 467 */
         { subunit_end(); }
     ;
 
 subunit_body
-    : subprogram_body                                            /* 462 */
-    | package_body                                               /* 463 */
-    | task_body                                                  /* 464 */
-    | protected_body                                             /* 465 */
+    : subprogram_body                                            /* 468 */
+    | package_body                                               /* 469 */
+    | task_body                                                  /* 470 */
+    | protected_body                                             /* 471 */
     ;
 
 body_stub
-    : TASK BODY direct_name IS SEPARATE SEMICOLON                /* 466 */
-    | PACKAGE BODY compound_name IS SEPARATE SEMICOLON           /* 467 */
-    | subprogram_specification IS SEPARATE SEMICOLON             /* 468 */
+    : TASK BODY direct_name IS SEPARATE SEMICOLON                /* 472 */
+    | PACKAGE BODY compound_name IS SEPARATE SEMICOLON           /* 473 */
+    | subprogram_specification IS SEPARATE SEMICOLON             /* 474 */
         { library_unit_close(BODY, top_properties() | IS_BODY | IS_STUB, $4); }
-    | PROTECTED BODY direct_name IS SEPARATE SEMICOLON           /* 469 */
+    | PROTECTED BODY direct_name IS SEPARATE SEMICOLON           /* 475 */
     ;
 
-/* 470-482: exceptions, raise and requeue statements. */
+/* 476-488: exceptions, raise and requeue statements. */
 
 exception_declaration
-    : defining_identifier_list COLON EXCEPTION SEMICOLON         /* 470 */
+    : defining_identifier_list COLON EXCEPTION SEMICOLON         /* 476 */
     ;
 
 exception_handler_part
-    : EXCEPTION pragma_list exception_handler_list               /* 471 */
+    : EXCEPTION pragma_list exception_handler_list               /* 477 */
         { parse_stack_recount(); }
     ;
 
 exception_handler_list
-    : exception_handler                                          /* 472 */
-    | exception_handler_list exception_handler                   /* 473 */
+    : exception_handler                                          /* 478 */
+    | exception_handler_list exception_handler                   /* 479 */
     ;
 
 exception_handler
-    : WHEN exception_choice_list ARROW sequence_of_statements    /* 474 */
-    | WHEN defining_identifier COLON exception_choice_list ARROW sequence_of_statements /* 475 */
+    : WHEN exception_choice_list ARROW sequence_of_statements    /* 480 */
+    | WHEN defining_identifier COLON exception_choice_list ARROW sequence_of_statements /* 481 */
     ;
 
 exception_choice_list
-    : exception_choice                                           /* 476 */
-    | exception_choice_list BAR exception_choice                 /* 477 */
+    : exception_choice                                           /* 482 */
+    | exception_choice_list BAR exception_choice                 /* 483 */
     ;
 
 exception_choice
-    : name                                                       /* 478 */
-    | OTHERS                                                     /* 479 */
+    : name                                                       /* 484 */
+    | OTHERS                                                     /* 485 */
     ;
 
 raise_statement
-    : RAISE name_opt SEMICOLON                                   /* 480 */
+    : RAISE name_opt SEMICOLON                                   /* 486 */
     ;
 
 requeue_statement
-    : REQUEUE name SEMICOLON                                     /* 481 */
-    | REQUEUE name WITH ABORT SEMICOLON                          /* 482 */
+    : REQUEUE name SEMICOLON                                     /* 487 */
+    | REQUEUE name WITH ABORT SEMICOLON                          /* 488 */
     ;
 
-/* 483-516: generics and instantiations. */
+/* 489-522: generics and instantiations. */
 
 generic_declaration
-    : generic_formal_part subprogram_specification SEMICOLON     /* 483 */
+    : generic_formal_part subprogram_specification SEMICOLON     /* 489 */
         { library_unit_close(SPEC, top_properties() | IS_GENERIC | IS_DECLARATION, $3); }
-    | generic_formal_part package_specification SEMICOLON        /* 484 */
+    | generic_formal_part package_specification SEMICOLON        /* 490 */
         { unit_end(units_last(), $3); }
     ;
 
 generic_formal_part
-    : GENERIC                                                    /* 485 */
-    | generic_formal_part generic_formal_parameter_declaration   /* 486 */
+    : GENERIC                                                    /* 491 */
+    | generic_formal_part generic_formal_parameter_declaration   /* 492 */
     ;
 
 generic_formal_parameter_declaration
-    : parameter_specification SEMICOLON                          /* 487 */
-    | TYPE direct_name formal_discriminant_part_opt IS formal_type_definition SEMICOLON /* 488 */
-    | WITH PROCEDURE direct_name formal_part_opt subprogram_default_opt SEMICOLON /* 489 */
-    | WITH FUNCTION designator formal_part_opt RETURN name subprogram_default_opt SEMICOLON /* 490 */
-    | WITH PACKAGE direct_name IS NEW name LEFT_PAREN BOX RIGHT_PAREN SEMICOLON /* 491 */
-    | WITH PACKAGE direct_name IS NEW name SEMICOLON             /* 492 */
-    | use_clause                                                 /* 493 */
-    | pragma                                                     /* 494 */
+    : parameter_specification SEMICOLON                          /* 493 */
+    | TYPE direct_name formal_discriminant_part_opt IS formal_type_definition SEMICOLON /* 494 */
+    | WITH PROCEDURE direct_name formal_part_opt subprogram_default_opt SEMICOLON /* 495 */
+    | WITH FUNCTION designator formal_part_opt RETURN name subprogram_default_opt SEMICOLON /* 496 */
+    | WITH PACKAGE direct_name IS NEW name LEFT_PAREN BOX RIGHT_PAREN SEMICOLON /* 497 */
+    | WITH PACKAGE direct_name IS NEW name SEMICOLON             /* 498 */
+    | use_clause                                                 /* 499 */
+    | pragma                                                     /* 500 */
     ;
 
 formal_discriminant_part_opt
-    : %empty                                                     /* 495 */
-    | known_discriminant_part                                    /* 496 */
-    | LEFT_PAREN BOX RIGHT_PAREN                                 /* 497 */
+    : %empty                                                     /* 501 */
+    | known_discriminant_part                                    /* 502 */
+    | LEFT_PAREN BOX RIGHT_PAREN                                 /* 503 */
     ;
 
 subprogram_default_opt
-    : %empty                                                     /* 498 */
-    | IS name                                                    /* 499 */
-    | IS BOX                                                     /* 500 */
+    : %empty                                                     /* 504 */
+    | IS name                                                    /* 505 */
+    | IS BOX                                                     /* 506 */
     ;
 
 formal_type_definition
-    : LEFT_PAREN BOX RIGHT_PAREN                                 /* 501 */
-    | RANGE BOX                                                  /* 502 */
-    | MOD BOX                                                    /* 503 */
-    | DELTA BOX                                                  /* 504 */
-    | DELTA BOX DIGITS BOX                                       /* 505 */
-    | DIGITS BOX                                                 /* 506 */
-    | array_type_definition                                      /* 507 */
-    | access_type_definition                                     /* 508 */
-    | private_type_definition                                    /* 509 */
-    | formal_derived_type_definition                             /* 510 */
+    : LEFT_PAREN BOX RIGHT_PAREN                                 /* 507 */
+    | RANGE BOX                                                  /* 508 */
+    | MOD BOX                                                    /* 509 */
+    | DELTA BOX                                                  /* 510 */
+    | DELTA BOX DIGITS BOX                                       /* 511 */
+    | DIGITS BOX                                                 /* 512 */
+    | array_type_definition                                      /* 513 */
+    | access_type_definition                                     /* 514 */
+    | private_type_definition                                    /* 515 */
+    | formal_derived_type_definition                             /* 516 */
     ;
 
 formal_derived_type_definition
-    : NEW subtype_indication                                     /* 511 */
-    | NEW subtype_indication WITH PRIVATE                        /* 512 */
-    | ABSTRACT NEW subtype_indication WITH PRIVATE               /* 513 */
+    : NEW subtype_indication                                     /* 517 */
+    | NEW subtype_indication WITH PRIVATE                        /* 518 */
+    | ABSTRACT NEW subtype_indication WITH PRIVATE               /* 519 */
     ;
 
 subprogram_instantiation
-    : subprogram_specification IS generic_instance_name          /* 514 */
+    : subprogram_specification IS generic_instance_name          /* 520 */
         { subprogram_instantiation_add(); }
     ;
 
 package_instantiation
-    : PACKAGE compound_name IS generic_instance_name             /* 515 */
+    : PACKAGE compound_name IS generic_instance_name             /* 521 */
         { package_instantiation_add($2.text); }
     ;
 
 generic_instance_name
-    : NEW name                                                   /* 516 */
+    : NEW name                                                   /* 522 */
     ;
 
-/* 517-527: representation clauses and the code statement. */
+/* 523-533: representation clauses and the code statement. */
 
 representation_clause
-    : attribute_definition_clause                                /* 517 */
-    | record_representation_clause                               /* 518 */
-    | address_clause                                             /* 519 */
+    : attribute_definition_clause                                /* 523 */
+    | record_representation_clause                               /* 524 */
+    | address_clause                                             /* 525 */
     ;
 
 attribute_definition_clause
-    : FOR mark USE expression SEMICOLON                          /* 520 */
+    : FOR mark USE expression SEMICOLON                          /* 526 */
     ;
 
 record_representation_clause
-    : FOR mark USE RECORD mod_clause_opt component_clause_list END RECORD SEMICOLON /* 521 */
+    : FOR mark USE RECORD mod_clause_opt component_clause_list END RECORD SEMICOLON /* 527 */
     ;
 
 /* The pragmas before the first component clause, around the mod clause
    (2.8: a pragma may stand where a clause may). */
 mod_clause_opt
-    : pragma_list                                                /* 522 */
+    : pragma_list                                                /* 528 */
         { parse_stack_recount(); }
-    | pragma_list AT MOD expression SEMICOLON pragma_list        /* 523 */
+    | pragma_list AT MOD expression SEMICOLON pragma_list        /* 529 */
         { parse_stack_recount(); }
     ;
 
 component_clause_list
-    : %empty                                                     /* 524 */
-    | component_clause_list mark AT expression RANGE range SEMICOLON pragma_list /* 525 */
+    : %empty                                                     /* 530 */
+    | component_clause_list mark AT expression RANGE range SEMICOLON pragma_list /* 531 */
         { parse_stack_recount(); }
     ;
 
 address_clause
-    : FOR mark USE AT expression SEMICOLON                       /* 526 */
+    : FOR mark USE AT expression SEMICOLON                       /* 532 */
     ;
 
 code_statement
-    : qualified_expression SEMICOLON                             /* 527 */
+    : qualified_expression SEMICOLON                             /* 533 */
     ;
 
-/* 528-529: the pragmas after a library item, as far as they belong to its
+/* 534-535: the pragmas after a library item, as far as they belong to its
    unit; numbered last so that adding them moved no other number. */
 trailing_pragma_list
-    : %empty                                                     /* 528 */
+    : %empty                                                     /* 534 */
         { $$ = trailing_pragmas_begin(); }
-    | trailing_pragma_list pragma                                /* 529 */
+    | trailing_pragma_list pragma                                /* 535 */
         { $$ = trailing_pragma_add($1, $2); }
     ;
 
@@ -1747,15 +1785,15 @@ trailing_pragma_list
    own follows the same symbol, `further` tells them apart. */
 static bool added_pragma_place(yysymbol_kind_t before, yysymbol_kind_t further) {
   switch (before) {
-    case YYSYMBOL_EXCEPTION:  /* 471 */
-    case YYSYMBOL_SELECT:     /* 424, 433-435 */
-    case YYSYMBOL_OR:         /* 424, 434 */
+    case YYSYMBOL_EXCEPTION:  /* 477 */
+    case YYSYMBOL_SELECT:     /* 430, 439-441 */
+    case YYSYMBOL_OR:         /* 430, 440 */
       return true;
-    case YYSYMBOL_ARROW:      /* 425; a variant's (125) follows its choices */
+    case YYSYMBOL_ARROW:      /* 431; a variant's (125) follows its choices */
       return further == YYSYMBOL_condition;
-    case YYSYMBOL_SEMICOLON:  /* 430, 523, 525; a null component list's (106) follows NULL */
+    case YYSYMBOL_SEMICOLON:  /* 436, 529, 531; a null component list's (106) follows NULL */
       return further == YYSYMBOL_TERMINATE || further == YYSYMBOL_expression || further == YYSYMBOL_range;
-    case YYSYMBOL_RECORD:     /* 522, 523; a record definition's (99) follows no USE */
+    case YYSYMBOL_RECORD:     /* 528, 529; a record definition's (99) follows no USE */
       return further == YYSYMBOL_USE;
     default:
       return false;

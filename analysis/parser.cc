@@ -55,7 +55,11 @@ void analysis_begin(FILE* stream, AdaRevision revision) {
   scanner_reset(revision);
 }
 
-ParseResult parse_compilation() { return parse_compilation_with(source_revision == ADA_95 ? yyparse : ada2022_parse); }
+// Kept a function of its own in a program optimised as a whole, where it
+// would be inlined: bench/instructions counts the scan and parse as its cost.
+[[gnu::noinline]] ParseResult parse_compilation() {
+  return parse_compilation_with(source_revision == ADA_95 ? yyparse : ada2022_parse);
+}
 
 ParseResult parse_compilation_with(int (*parse)()) {
   parse_state_reset();

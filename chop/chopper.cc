@@ -86,14 +86,15 @@ QString kept_copy_message(const ChopState& chop) {
 }
 
 // Removes the source's own unit file written aside, if any: it never took
-// the source's place, and the source is whole.
+// the source's place, and the source is whole. Forgets the path it was for.
 void drop_aside(ChopState& chop) {
-  if (chop.aside_path == nullptr) return;
-  interrupt_track_aside(nullptr);
-  unlink(chop.aside_path);
-  ac_free(chop.aside_path);
+  if (chop.aside_path != nullptr) {
+    interrupt_track_aside(nullptr);
+    unlink(chop.aside_path);
+    ac_free(chop.aside_path);
+    chop.aside_path = nullptr;
+  }
   ac_free(chop.aside_target);
-  chop.aside_path = nullptr;
   chop.aside_target = nullptr;
 }
 

@@ -51,8 +51,8 @@ struct GrammarRow {
 
 // The later revisions' grammar reads every Ada 95 file of the corpus too.
 const GrammarRow grammar_rows[] = {
-    {"Ada95", 529, traced_compilation<traced_parse, &traced_debug>, ADA_95, {"grammar"}},
-    {"Ada2022", 690, traced_compilation<traced2022_parse, &traced2022_debug>, ADA_2022, {"grammar", "grammar2022"}},
+    {"Ada95", 535, traced_compilation<traced_parse, &traced_debug>, ADA_95, {"grammar"}},
+    {"Ada2022", 700, traced_compilation<traced2022_parse, &traced2022_debug>, ADA_2022, {"grammar", "grammar2022"}},
 };
 
 void PrintTo(const GrammarRow& row, std::ostream* out) { *out << row.name; }

@@ -588,6 +588,33 @@ TEST(ScannerTest, CommentLinesOfEveryLength) {
   }
 }
 
+// The white space that indents a line is skipped after its line break out
+// of the scanner's main loop, up to the end of the buffer's bytes (its
+// blocks are 8192 bytes): wherever that end falls, before, among or after
+// the spaces and tabs, the code after them keeps its line, its column and
+// the mode it was in (after a name, an apostrophe is a tick), in both
+// revisions.
+TEST(ScannerTest, IndentationAcrossTheBufferEnd) {
+  for (const AdaRevision revision : {ADA_95, ADA_2022}) {
+    for (int length = 8170; length <= 8195; ++length) {
+      for (const std::string indentation : {""s, " "s, "\t"s, "         "s, " \t  \t "s, std::string(20, ' ')}) {
+        for (const std::string line_end : {"\n", "\r\n"}) {
+          const std::string name(static_cast<size_t>(length), 'a');
+          const std::string source = name + line_end + indentation + "'Size";
+          SCOPED_TRACE(testing::Message() << "revision " << revision << ", a name of " << length << " bytes, "
+                                          << indentation.size() << " bytes of indentation, line end "
+                                          << line_end.size());
+          const int column = static_cast<int>(indentation.size()) + 1;
+          EndPosition end{};
+          EXPECT_EQ(scan_source(source, &end, revision),
+                    (std::vector<Scanned>{{ID, 1, 1, name}, {TICK, 2, column, {}}, {ID, 2, column + 1, "Size"}}));
+          EXPECT_EQ(end, (EndPosition{2, column + 1}));
+        }
+      }
+    }
+  }
+}
+
 // Between sources the run loop only assigns the next stream and resets; the
 // previous stream is already closed when the next one is read.
 TEST(ScannerTest, StreamsInARowCountAfresh) {
