@@ -148,6 +148,10 @@ std::size_t failed_request_size() { return 0; }
 
 #if defined(__SANITIZE_ADDRESS__)
 // Under AddressSanitizer a failed request must still come back as null, so
-// that exhaustion takes the same path as in the plain build.
-extern "C" const char* __asan_default_options() { return "allocator_may_return_null=1"; }
+// that exhaustion takes the same path as in the plain build. The sanitizer
+// looks this function up among the program's exported symbols, which ours
+// are not by default.
+extern "C" __attribute__((visibility("default"))) const char* __asan_default_options() {
+  return "allocator_may_return_null=1";
+}
 #endif
