@@ -145,7 +145,9 @@ std::string krunch_file_name(std::string_view name, int length, bool utf8) {
         *std::max_element(segments.begin(), segments.end(),
                           [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
     const std::size_t dropped = last_character_size(longest, utf8);
-    longest.resize(longest.size() - dropped);
+    // Cut, never grown: resize would let the optimiser see a growth by
+    // nearly 2^64 bytes that the loop's condition rules out.
+    longest.erase(longest.size() - dropped);
     size -= dropped;
   }
   std::string krunched = plan.prefix;
