@@ -105,19 +105,32 @@ int unit_file_open_existing(const char* path) {
 
 namespace {
 
-// A name beside `path`, in its directory: "mirelchop-" and six random
-// letters and digits, a new string from ac_alloc, its random part drawn
-// again by random_name_part(name + length - random_letters).
-char* name_beside(const char* path, std::size_t& length) {
+// Makes something at a name beside `path`, in its directory: "mirelchop-"
+// and six random letters and digits, drawn again while `make(name)` fails
+// with EEXIST (the name is taken). Returns what `make` returned, 0 or more
+// on success, with the name (from ac_alloc) in `name`; -1 with errno set
+// and `name` null otherwise.
+template <typename Make>
+int make_beside(const char* path, char*& name, Make make) {
   const char* slash = std::strrchr(path, '/');
   const std::size_t directory = slash == nullptr ? 0 : static_cast<std::size_t>(slash + 1 - path);
   static constexpr char prefix[] = "mirelchop-";
-  length = directory + sizeof prefix - 1 + random_letters;
-  char* name = static_cast<char*>(ac_alloc(length + 1));
+  const std::size_t length = directory + sizeof prefix - 1 + random_letters;
+  name = static_cast<char*>(ac_alloc(length + 1));
   std::memcpy(name, path, directory);
   std::memcpy(name + directory, prefix, sizeof prefix - 1);
   name[length] = '\0';
-  return name;
+  for (int attempt = 0; attempt < name_attempts; ++attempt) {
+    random_name_part(name + length - random_letters);
+    const int made = make(name);
+    if (made >= 0) return made;
+    if (errno != EEXIST) break;
+  }
+  const int error = errno;
+  ac_free(name);
+  name = nullptr;
+  errno = error;
+  return -1;
 }
 
 // The path through which a file open as `fd` can be linked to a name.
@@ -137,22 +150,20 @@ DescriptorPath descriptor_path(int fd) {
   return path;
 }
 
+// Links the file open as `fd` to `name`: by the descriptor itself where
+// the kernel lets this process (it made the file), else through /proc.
+int link_descriptor(int fd, const DescriptorPath& file, const char* name) {
+  if (linkat(fd, "", AT_FDCWD, name, AT_EMPTY_PATH) == 0) return 0;
+  if (errno != ENOENT && errno != EPERM) return -1;
+  return linkat(AT_FDCWD, file.text, AT_FDCWD, name, AT_SYMLINK_FOLLOW);
+}
+
 }  // namespace
 
 int unit_file_create_beside(const char* path, char*& name) {
-  std::size_t length = 0;
-  name = name_beside(path, length);
-  for (int attempt = 0; attempt < name_attempts; ++attempt) {
-    random_name_part(name + length - random_letters);
-    const int fd = open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd >= 0) return fd;
-    if (errno != EEXIST) break;
-  }
-  const int error = errno;
-  ac_free(name);
-  name = nullptr;
-  errno = error;
-  return -1;
+  return make_beside(path, name, [](const char* beside) {
+    return open(beside, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+  });
 }
 
 bool unit_file_can_name_unnamed() { return access("/proc/self/fd", X_OK) == 0; }
@@ -171,41 +182,18 @@ int unit_file_create_unnamed(const char* path) {
   return open(directory, O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
 }
 
-namespace {
-
-// Links the file open as `fd` to `name`: by the descriptor itself where
-// the kernel lets this process (it made the file), else through /proc.
-int link_descriptor(int fd, const DescriptorPath& file, const char* name) {
-  if (linkat(fd, "", AT_FDCWD, name, AT_EMPTY_PATH) == 0) return 0;
-  if (errno != ENOENT && errno != EPERM) return -1;
-  return linkat(AT_FDCWD, file.text, AT_FDCWD, name, AT_SYMLINK_FOLLOW);
-}
-
-}  // namespace
-
 int unit_file_name_unnamed(int fd, const char* path, bool exclusive) {
   const DescriptorPath file = descriptor_path(fd);
   if (link_descriptor(fd, file, path) == 0) return 0;
   if (errno != EEXIST || exclusive) return -1;
   // Something appeared at the path since it was found free: the file is
   // named beside it first, then renamed over it.
-  std::size_t length = 0;
-  char* name = name_beside(path, length);
-  int result = -1;
-  for (int attempt = 0; attempt < name_attempts; ++attempt) {
-    random_name_part(name + length - random_letters);
-    if (link_descriptor(fd, file, name) == 0) {
-      result = rename(name, path);
-      if (result != 0) {
-        const int error = errno;
-        unlink(name);
-        errno = error;
-      }
-      break;
-    }
-    if (errno != EEXIST) break;
-  }
+  char* name = nullptr;
+  if (make_beside(path, name, [fd, &file](const char* beside) { return link_descriptor(fd, file, beside); }) < 0)
+    return -1;
+  const int result = rename(name, path);
   const int error = errno;
+  if (result != 0) unlink(name);
   ac_free(name);
   errno = error;
   return result;
